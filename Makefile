@@ -1,0 +1,34 @@
+# The two commands of the README, and a few more for developers.
+#   make run    builds and starts Permora
+#   make test   builds and runs every test: unit tests, sanitizers, a bounded fuzz run
+#   make bench  builds and runs the benchmarks
+#   make fuzz   fuzzes for longer (FUZZ_SECONDS, default 600)
+
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: run test bench fuzz format clean
+
+run:
+	@scripts/install-deps build
+	@cmake -S . -B build -G Ninja $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build -j $(JOBS)
+	@scripts/run
+
+test:
+	@scripts/install-deps test
+	@scripts/test
+
+bench:
+	@scripts/install-deps bench
+	@scripts/bench
+
+fuzz:
+	@scripts/install-deps test
+	@FUZZ_SECONDS=$${FUZZ_SECONDS:-600} scripts/fuzz
+
+format:
+	@clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf build build-asan build-bench

@@ -1,0 +1,105 @@
+// Loading the largest report the program accepts, beside the floor of only reading its bytes
+// and cutting them at commas and line ends.
+
+#include "load_report.h"
+#include "report_generator.h"
+#include "user_list.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+const std::filesystem::path& LargestReport() {
+    static const std::filesystem::path path = [] {
+        const auto file = std::filesystem::temp_directory_path() / "permora-bench-report.txt";
+        const std::string text = GenerateReport(kMaxReportItems);
+        std::ofstream(file, std::ios::binary).write(text.data(), std::ssize(text));
+        return file;
+    }();
+    return path;
+}
+
+void BM_ReadAndCut(benchmark::State& state) {
+    const auto size = static_cast<std::size_t>(std::filesystem::file_size(LargestReport()));
+    for (auto _ : state) {
+        const int fd = ::open(LargestReport().c_str(), O_RDONLY);
+        auto buffer = std::make_unique_for_overwrite<char[]>(size);
+        const ssize_t got = ::read(fd, buffer.get(), size);
+        ::close(fd);
+        std::size_t items = 0;
+        const char* p = buffer.get();
+        const char* end = p + got;
+        while (p < end) {
+            const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', end - p));
+            if (!lineEnd)
+                lineEnd = end;
+            while (const char* comma = static_cast<const char*>(std::memchr(p, ',', lineEnd - p))) {
+                ++items;
+                p = comma + 1;
+            }
+            ++items;
+            p = lineEnd + 1;
+        }
+        benchmark::DoNotOptimize(items);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
+}
+BENCHMARK(BM_ReadAndCut)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadReport(benchmark::State& state) {
+    for (auto _ : state) {
+        auto loaded = LoadReportFrom(LargestReport());
+        if (!loaded)
+            state.SkipWithError(loaded.error().description.c_str());
+        benchmark::DoNotOptimize(Users.data());
+    }
+    state.counters["users"] = UserCount();
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<std::int64_t>(std::filesystem::file_size(LargestReport())));
+}
+BENCHMARK(BM_LoadReport)->Unit(benchmark::kMicrosecond);
+
+// Prints the usual table, then how far loading is from the floor.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const double floor = m_times["BM_ReadAndCut"];
+        const double load = m_times["BM_LoadReport"];
+        if (floor > 0 && load > 0)
+            std::printf("\nReport of %zu items, %ju bytes: loading takes %.2fx the floor of "
+                        "reading and cutting it (goal: within 2x).\n",
+                        kMaxReportItems,
+                        static_cast<std::uintmax_t>(std::filesystem::file_size(LargestReport())),
+                        load / floor);
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::filesystem::remove(LargestReport());
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+/// What stopped a load or a display. The description is a sentence meant for the user.
+struct LoadFailure {
+    enum class Kind {
+        OpenFailed,      ///< the report cannot be opened or read
+        IndexOutOfRange, ///< a slot past the end of a table: the item table, the user list
+        InvalidArgument, ///< a path item whose path length comes out negative
+        NoSuchRow,       ///< a grid row beyond the last one
+    };
+
+    Kind kind;
+    std::string description;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "load_failure.h"
+
+#include <cstddef>
+#include <expected>
+#include <filesystem>
+#include <string_view>
+
+inline constexpr std::string_view kReportHeader = "USERS AND THEIR ASSIGNED PATHS";
+
+/// The report holds at most this many items, its header included.
+inline constexpr std::size_t kMaxReportItems = 10001;
+
+/// Rebuilds `Users` from the report at its fixed location (see ReportLocation).
+std::expected<void, LoadFailure> LoadReport();
+
+/// Rebuilds `Users` from the report at `path`. A report whose first item is not the header
+/// loads no user and is no failure. On a failure `Users` keeps what was added before it.
+std::expected<void, LoadFailure> LoadReportFrom(const std::filesystem::path& path);

@@ -1,0 +1,231 @@
+#include "report_reader.h"
+
+#include "report_items.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
+
+std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+
+std::unexpected<LoadFailure> CannotOpen(std::string description) {
+    return std::unexpected(LoadFailure{LoadFailure::Kind::OpenFailed, std::move(description)});
+}
+
+std::unexpected<LoadFailure> NotFound(const fs::path& path) {
+    std::error_code ec;
+    const fs::path folder = path.parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ec))
+        return CannotOpen("The report file cannot be found: there is no folder " +
+                          Quoted(folder) + " to hold " + Quoted(path) + ".");
+    return CannotOpen("The report file cannot be found: there is no file " + Quoted(path) + ".");
+}
+
+std::unexpected<LoadFailure> AccessDenied(const fs::path& path) {
+    return CannotOpen("The report file cannot be opened: access to " + Quoted(path) +
+                      " is denied.");
+}
+
+} // namespace
+
+ReportReader::ReportReader(std::size_t chunkSize)
+    : m_buffer(std::max<std::size_t>(chunkSize, 1)) {}
+
+ReportReader::~ReportReader() { close(); }
+
+std::expected<void, LoadFailure> ReportReader::open(const fs::path& path) {
+    close();
+    m_path = path;
+    m_pos = m_end = 0;
+    m_readFailed = m_skipLf = false;
+    m_nextComma = m_nextCr = m_nextLf = m_nextQuote = kUnknown;
+
+    // Only a regular file is a report: a folder, a pipe or a device such as /dev/zero would give
+    // nothing or never end.
+    std::error_code ec;
+    switch (fs::status(path, ec).type()) {
+    case fs::file_type::not_found:
+        return NotFound(path);
+    case fs::file_type::directory:
+        return CannotOpen("The report file cannot be opened: " + Quoted(path) +
+                          " is a folder, not a file.");
+    case fs::file_type::regular:
+        break;
+    default:
+        if (ec == std::errc::permission_denied)
+            return AccessDenied(path);
+        if (ec)
+            return CannotOpen("The report file cannot be opened: " + ec.message() + " (" +
+                              Quoted(path) + ").");
+        return CannotOpen("The report file cannot be opened: " + Quoted(path) +
+                          " is not a file.");
+    }
+
+    errno = 0;
+#ifdef _WIN32
+    m_file = _wfopen(path.c_str(), L"rb");
+#else
+    m_file = std::fopen(path.c_str(), "rb");
+#endif
+    if (m_file == nullptr) {
+        const int error = errno;
+        if (error == EACCES || error == EPERM)
+            return AccessDenied(path);
+        return CannotOpen("The report file cannot be opened: " +
+                          std::generic_category().message(error) + " (" + Quoted(path) + ").");
+    }
+    return {};
+}
+
+void ReportReader::close() {
+    if (m_file != nullptr)
+        std::fclose(m_file);
+    m_file = nullptr;
+}
+
+LoadFailure ReportReader::ReadFailure() const {
+    return {LoadFailure::Kind::OpenFailed,
+            "The report file cannot be read to its end (" + Quoted(m_path) + ")."};
+}
+
+// Reads on behind the buffered text, keeping what lies from `keep` on and moving it to the
+// front. Both `keep` and `scan` are shifted with it. False at the end of the file.
+bool ReportReader::More(std::size_t& keep, std::size_t& scan) {
+    if (m_file == nullptr || m_readFailed)
+        return false;
+    const std::size_t kept = m_end - keep;
+    std::memmove(m_buffer.data(), m_buffer.data() + keep, kept);
+    m_pos -= std::min(m_pos, keep);
+    scan -= std::min(scan, keep);
+    keep = 0;
+    m_end = kept;
+    if (m_end == m_buffer.size())
+        m_buffer.resize(m_buffer.size() * 2);
+    m_nextComma = m_nextCr = m_nextLf = m_nextQuote = kUnknown;
+
+    for (;;) {
+        std::size_t got = std::fread(m_buffer.data() + m_end, 1, m_buffer.size() - m_end, m_file);
+        if (got == 0) {
+            m_readFailed = std::ferror(m_file) != 0;
+            return false;
+        }
+        char* fresh = m_buffer.data() + m_end;
+        if (std::exchange(m_skipLf, false) && fresh[0] == '\n')
+            std::memmove(fresh, fresh + 1, --got);
+        m_end += got;
+        if (got > 0)
+            return true;
+    }
+}
+
+// The cache holds the next place of `c` at or after where it was last searched from, or m_end
+// for none; More() forgets it whenever the buffer changes.
+std::size_t ReportReader::Next(std::size_t& cache, char c, std::size_t from) const {
+    if (cache == kUnknown || cache < from) {
+        const void* found = std::memchr(m_buffer.data() + from, c, m_end - from);
+        cache = found ? static_cast<std::size_t>(static_cast<const char*>(found) - m_buffer.data())
+                      : m_end;
+    }
+    return cache;
+}
+
+std::size_t ReportReader::NextOf(char a, char b, char c, std::size_t from) {
+    auto cacheOf = [this](char ch) -> std::size_t& {
+        switch (ch) {
+        case ',':
+            return m_nextComma;
+        case '\r':
+            return m_nextCr;
+        case '\n':
+            return m_nextLf;
+        default:
+            return m_nextQuote;
+        }
+    };
+    return std::min({Next(cacheOf(a), a, from), Next(cacheOf(b), b, from),
+                     Next(cacheOf(c), c, from)});
+}
+
+void ReportReader::ConsumeDelimiter(std::size_t at) {
+    m_pos = at;
+    if (m_pos == m_end)
+        return; // the item ended with the file
+    const char delimiter = m_buffer[m_pos++];
+    if (delimiter != '\r')
+        return;
+    if (m_pos < m_end)
+        m_pos += m_buffer[m_pos] == '\n' ? 1 : 0;
+    else
+        m_skipLf = true;
+}
+
+std::expected<std::optional<std::string_view>, LoadFailure> ReportReader::ReadItem() {
+    std::size_t scan = m_pos;
+    if (m_pos == m_end && !More(m_pos, scan)) {
+        if (m_readFailed)
+            return std::unexpected(ReadFailure());
+        return std::nullopt;
+    }
+
+    for (;;) {
+        while (m_pos < m_end && IsBlank(m_buffer[m_pos]))
+            ++m_pos;
+        scan = m_pos;
+        if (m_pos < m_end || !More(m_pos, scan))
+            break;
+    }
+
+    const bool quoted = m_pos < m_end && m_buffer[m_pos] == '"';
+    std::size_t begin = quoted ? m_pos + 1 : m_pos;
+    scan = begin;
+
+    // A quoted item never runs past its line: an unmatched quote then costs one item rather
+    // than every line up to the next quote in the file.
+    std::size_t stop;
+    for (;;) {
+        stop = quoted ? NextOf('"', '\r', '\n', scan) : NextOf(',', '\r', '\n', scan);
+        if (stop < m_end)
+            break;
+        scan = m_end;
+        if (!More(begin, scan)) {
+            stop = m_end;
+            break;
+        }
+    }
+
+    // Whatever stands between a closing quote and the delimiter is dropped.
+    std::size_t delimiter = stop;
+    if (quoted && stop < m_end && m_buffer[stop] == '"') {
+        scan = stop + 1;
+        for (;;) {
+            delimiter = NextOf(',', '\r', '\n', scan);
+            if (delimiter < m_end)
+                break;
+            scan = m_end;
+            const std::size_t length = stop - begin;
+            const bool more = More(begin, scan);
+            stop = begin + length;
+            if (!more) {
+                delimiter = m_end;
+                break;
+            }
+        }
+    }
+
+    std::string_view item(m_buffer.data() + begin, stop - begin);
+    ConsumeDelimiter(delimiter);
+    if (m_readFailed)
+        return std::unexpected(ReadFailure());
+    if (!quoted)
+        while (!item.empty() && IsBlank(item.back()))
+            item.remove_suffix(1);
+    return item;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "load_failure.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <expected>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Reads a report item by item. An item ends at a comma or a line end (CR LF, lone CR or lone
+/// LF), which is consumed with it; blanks in front of it are dropped, and so are blanks at the
+/// end of an unquoted item. An item that opens with a double quote is the text up to the next
+/// quote; the rest of its line up to the next comma or line end is dropped.
+///
+/// The file is read in chunks, never whole, so a huge report costs only what is kept of it.
+class ReportReader {
+public:
+    static constexpr std::size_t kDefaultChunkSize = 64 * 1024;
+
+    /// `chunkSize` is how much is read at a time; tests make it tiny to cross chunk edges.
+    explicit ReportReader(std::size_t chunkSize = kDefaultChunkSize);
+    ~ReportReader();
+    ReportReader(const ReportReader&) = delete;
+    ReportReader& operator=(const ReportReader&) = delete;
+
+    /// Opens a regular file for reading from its start, or says why it cannot (OpenFailed).
+    std::expected<void, LoadFailure> open(const std::filesystem::path& path);
+
+    /// The next item, or nullopt at the end of input. The view lasts until the next call.
+    /// A read error after a successful open is OpenFailed too.
+    std::expected<std::optional<std::string_view>, LoadFailure> ReadItem();
+
+    void close();
+
+private:
+    bool More(std::size_t& keep, std::size_t& scan);
+    std::size_t Next(std::size_t& cache, char c, std::size_t from) const;
+    std::size_t NextOf(char a, char b, char c, std::size_t from);
+    void ConsumeDelimiter(std::size_t at);
+    LoadFailure ReadFailure() const;
+
+    std::FILE* m_file = nullptr;
+    std::filesystem::path m_path;
+    // The unread text of the report, m_pos to m_end. An item always lies whole in the buffer:
+    // when it runs past the end, the buffer keeps it and reads on behind it, growing only for
+    // an item longer than the buffer.
+    std::vector<char> m_buffer;
+    std::size_t m_pos = 0;
+    std::size_t m_end = 0;
+    bool m_readFailed = false;
+    bool m_skipLf = false; // a CR ended the buffer; an LF opening the next read belongs to it
+    // Where the next comma, CR, LF and quote stand, so that each byte is searched once per
+    // character however many items a line holds.
+    std::size_t m_nextComma = 0;
+    std::size_t m_nextCr = 0;
+    std::size_t m_nextLf = 0;
+    std::size_t m_nextQuote = 0;
+};

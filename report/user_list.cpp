@@ -1,0 +1,58 @@
+#include "user_list.h"
+
+#include "path_item_parser.h"
+
+std::vector<UserRecord> Users;
+
+namespace {
+
+// Slot 0 of every list is reserved, so a fresh record starts with one placeholder in each.
+UserRecord NewRecord(std::string_view name, std::size_t entryCapacity = 0) {
+    UserRecord record{std::string(name), {}, {}};
+    record.Entries.reserve(entryCapacity + 1);
+    record.Paths.reserve(entryCapacity + 1);
+    record.Entries.emplace_back();
+    record.Paths.emplace_back();
+    return record;
+}
+
+} // namespace
+
+void ResetUsers() {
+    Users.clear();
+    Users.push_back(NewRecord({}));
+}
+
+// The loader keeps at most 10001 items, so user and entry numbers always fit 16 bits.
+std::int16_t AddUser(std::string_view name, std::size_t entryCapacity) {
+    Users.push_back(NewRecord(name, entryCapacity));
+    return static_cast<std::int16_t>(Users.size() - 1);
+}
+
+std::int16_t UserCount() {
+    return Users.empty() ? 0 : static_cast<std::int16_t>(Users.size() - 1);
+}
+
+std::expected<const UserRecord*, LoadFailure> FindUser(std::int16_t user) {
+    if (user < 1 || user > UserCount())
+        return std::unexpected(LoadFailure{
+            LoadFailure::Kind::IndexOutOfRange,
+            "There is no user " + std::to_string(user) + ": the report lists " +
+                std::to_string(UserCount()) + (UserCount() == 1 ? " user." : " users.")});
+    return &Users[static_cast<std::size_t>(user)];
+}
+
+std::expected<void, LoadFailure> AddPathEntry(std::int16_t user, std::string_view item) {
+    auto found = FindUser(user);
+    if (!found)
+        return std::unexpected(std::move(found.error()));
+    UserRecord& record = Users[static_cast<std::size_t>(user)];
+    // Append first, then parse: an item the parser cannot read still gives the user a row.
+    PathEntry& entry = record.Entries.emplace_back();
+    std::string& path = record.Paths.emplace_back();
+    return ParsePathItem(item, entry, path);
+}
+
+std::int16_t EntryCount(const UserRecord& user) {
+    return static_cast<std::int16_t>(user.Entries.size() - 1);
+}

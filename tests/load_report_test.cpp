@@ -1,0 +1,162 @@
+#include "load_report.h"
+#include "temp_report.h"
+#include "user_list.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::filesystem::path kData = PERMORA_TEST_DATA;
+
+std::string Lines(std::initializer_list<std::string_view> lines) {
+    std::string text;
+    for (std::string_view line : lines)
+        (text += line) += "\r\n";
+    return text;
+}
+
+// Each user as its name and its paths, for comparing a whole list at a glance.
+using Loaded = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+Loaded Summary() {
+    Loaded loaded;
+    for (std::int16_t u = 1; u <= UserCount(); ++u) {
+        const UserRecord& user = *FindUser(u).value();
+        loaded.emplace_back(user.Name, std::vector<std::string>(user.Paths.begin() + 1,
+                                                                 user.Paths.end()));
+    }
+    return loaded;
+}
+
+Loaded LoadText(std::string_view text) {
+    TempReport report(text);
+    auto loaded = LoadReportFrom(report.path());
+    EXPECT_TRUE(loaded) << loaded.error().description;
+    return Summary();
+}
+
+TEST(LoadReport, WalksTheExampleReport) {
+    ASSERT_TRUE(LoadReportFrom(kData / "example.txt"));
+    ASSERT_EQ(UserCount(), 2);
+
+    const UserRecord& alice = *FindUser(1).value();
+    EXPECT_EQ(alice.Name, "alice");
+    ASSERT_EQ(EntryCount(alice), 2);
+    EXPECT_EQ(alice.Paths[1], "/home/alice");
+    PathEntry first{.List = true, .Read = true, .Write = true, .Recurse = true, .Root = true,
+                    .Home = true, .Level = "1"};
+    EXPECT_EQ(alice.Entries[1], first);
+    EXPECT_EQ(alice.Paths[2], "/pub");
+    EXPECT_EQ(alice.Entries[2], (PathEntry{.List = true, .Read = true, .Level = "2"}));
+
+    const UserRecord& bob = *FindUser(2).value();
+    EXPECT_EQ(bob.Name, "bob");
+    ASSERT_EQ(EntryCount(bob), 1);
+    EXPECT_EQ(bob.Paths[1], "/home/bob");
+    EXPECT_EQ(bob.Entries[1], (PathEntry{.Read = true, .Home = true, .Level = "3"}));
+}
+
+TEST(LoadReport, ReadsDriveLetterPaths) {
+    ASSERT_TRUE(LoadReportFrom(kData / "drive_letters.txt"));
+    EXPECT_EQ(Summary(), (Loaded{{"anonymous", {"C:\\ftp\\pub", "C:\\ftp\\incoming"}},
+                                 {"admin", {"C:\\", "D:\\Logs"}},
+                                 {"uploader", {"E:\\Upload\\Readme"}}}));
+    const UserRecord& uploader = *FindUser(3).value();
+    EXPECT_EQ(uploader.Entries[1], (PathEntry{.Write = true, .Home = true, .Level = "2"}));
+    const UserRecord& admin = *FindUser(2).value();
+    EXPECT_TRUE(admin.Entries[2].Root);
+    EXPECT_FALSE(admin.Entries[2].Home);
+}
+
+TEST(LoadReport, LoadsNoUserWithoutTheExactHeader) {
+    for (std::string_view header : {"Users and their assigned paths",
+                                    "USERS AND THEIR ASSIGNED PATHS:", "alice", ""}) {
+        SCOPED_TRACE(header);
+        EXPECT_EQ(LoadText(Lines({header, "alice", "[1] /a: Read"})), Loaded{});
+        EXPECT_EQ(Users.size(), 1u);
+    }
+    EXPECT_EQ(LoadText(""), Loaded{});
+}
+
+TEST(LoadReport, AttachesOnlyThePathItemsRightBehindAUser) {
+    EXPECT_EQ(LoadText(Lines({"USERS AND THEIR ASSIGNED PATHS", "[1] /orphan: Read", "alice",
+                              "[1] /a: Read", "", "[1] /b: Read", "bob", "RH[2] /: List"})),
+              (Loaded{{"alice", {"/a"}}, {"bob", {"/"}}}));
+}
+
+TEST(LoadReport, HandlesTheEndsOfTheReport) {
+    // Last item a path item: added once. Last item a user: no entries. No final line end.
+    EXPECT_EQ(LoadText("USERS AND THEIR ASSIGNED PATHS\r\nalice\r\n[1] /a: Read"),
+              (Loaded{{"alice", {"/a"}}}));
+    EXPECT_EQ(LoadText(Lines({"USERS AND THEIR ASSIGNED PATHS", "alice", "[1] /a: Read", "bob"})),
+              (Loaded{{"alice", {"/a"}}, {"bob", {}}}));
+}
+
+TEST(LoadReport, EveryFlagPrefixIsAPathItemNeverAUser) {
+    EXPECT_EQ(LoadText(Lines({"USERS AND THEIR ASSIGNED PATHS", "alice", "[1] /a: Read",
+                              "H[1] /h: Read", "R[1] /r: Read", "RH[1] /rh: Read",
+                              "  [1] /blanks: Read"})),
+              (Loaded{{"alice", {"/a", "/h", "/r", "/rh", "/blanks"}}}));
+}
+
+TEST(LoadReport, CommaInTheRightsMakesAUserOfTheRest) {
+    EXPECT_EQ(LoadText(Lines({"USERS AND THEIR ASSIGNED PATHS", "alice", "R[2] /x: Read, Write"})),
+              (Loaded{{"alice", {"/x"}}, {"Write", {}}}));
+}
+
+TEST(LoadReport, QuotedNamesAndDuplicates) {
+    EXPECT_EQ(LoadText(Lines({"USERS AND THEIR ASSIGNED PATHS", "\"Smith, John\"", "[1] /s: Read",
+                              "ftp", "ftp", "[1] /f: Read"})),
+              (Loaded{{"Smith, John", {"/s"}}, {"ftp", {}}, {"ftp", {"/f"}}}));
+}
+
+TEST(LoadReport, EachLoadStartsAfresh) {
+    ASSERT_TRUE(LoadReportFrom(kData / "example.txt"));
+    ASSERT_TRUE(LoadReportFrom(kData / "example.txt"));
+    EXPECT_EQ(UserCount(), 2);
+}
+
+std::string ItemsOfReport(std::size_t count) {
+    std::string text = "USERS AND THEIR ASSIGNED PATHS\r\n";
+    for (std::size_t i = 1; i < count; ++i)
+        text += i % 10 == 1 ? "user" + std::to_string(i) + "\r\n" : "[1] C:\\ftp: Read\r\n";
+    return text;
+}
+
+TEST(LoadReport, HoldsAtMostTenThousandAndOneItems) {
+    {
+        TempReport report(ItemsOfReport(kMaxReportItems));
+        ASSERT_TRUE(LoadReportFrom(report.path()));
+        EXPECT_EQ(UserCount(), 1000);
+        EXPECT_EQ(EntryCount(*FindUser(1000).value()), 9);
+    }
+    {
+        TempReport report(ItemsOfReport(kMaxReportItems + 1));
+        auto loaded = LoadReportFrom(report.path());
+        ASSERT_FALSE(loaded);
+        EXPECT_EQ(loaded.error().kind, LoadFailure::Kind::IndexOutOfRange);
+        EXPECT_EQ(Users.size(), 1u);
+    }
+}
+
+TEST(LoadReport, BadPathItemStopsTheLoadAndKeepsWhatCameBefore) {
+    auto loaded = LoadReportFrom(kData / "bad_path_item.txt");
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.error().kind, LoadFailure::Kind::InvalidArgument);
+    EXPECT_EQ(Summary(), (Loaded{{"alice", {"/pub"}}, {"bob", {"/home/bob", ""}}}));
+    EXPECT_EQ(FindUser(2).value()->Entries[2], PathEntry{.Level = "4"});
+}
+
+TEST(LoadReport, MissingReportIsOpenFailedWithNoUser) {
+    ASSERT_TRUE(LoadReportFrom(kData / "example.txt"));
+    auto loaded = LoadReportFrom(kData / "no-such-report.txt");
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.error().kind, LoadFailure::Kind::OpenFailed);
+    EXPECT_EQ(Users.size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+#include "path_item_parser.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Builds the expected entry from the names of the flags that are set, so that each case names
+// only those.
+PathEntry Entry(std::string level, std::string_view flags) {
+    static constexpr std::pair<std::string_view, bool PathEntry::*> kFlags[] = {
+        {"Create", &PathEntry::Create}, {"Delete", &PathEntry::Delete},
+        {"Execute", &PathEntry::Execute}, {"List", &PathEntry::List},
+        {"Read", &PathEntry::Read},     {"Remove", &PathEntry::Remove},
+        {"Write", &PathEntry::Write},   {"Recurse", &PathEntry::Recurse},
+        {"Root", &PathEntry::Root},     {"Home", &PathEntry::Home},
+    };
+    PathEntry e;
+    e.Level = std::move(level);
+    for (const auto& [name, field] : kFlags)
+        e.*field = flags.contains(name);
+    return e;
+}
+
+struct ParseCase {
+    std::string item;
+    PathEntry entry;
+    std::string path;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.item; }
+
+class ParsePathItemTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParsePathItemTest, FillsEntryAndPath) {
+    const ParseCase& c = GetParam();
+    PathEntry entry;
+    std::string path;
+    ASSERT_TRUE(ParsePathItem(c.item, entry, path));
+    EXPECT_EQ(entry, c.entry);
+    EXPECT_EQ(path, c.path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FlagFields, ParsePathItemTest,
+    ::testing::Values(
+        ParseCase{"RH[2] /incoming: Read Write + Applies for subdirs",
+                  Entry("2", "Read Write Recurse Root Home"), "/incoming"},
+        ParseCase{"[1] /pub: List Read", Entry("1", "List Read"), "/pub"},
+        ParseCase{"H[3] /home/bob: Create Delete Remove Write",
+                  Entry("3", "Home Create Delete Remove Write"), "/home/bob"},
+        ParseCase{"R[3] /: Read", Entry("3", "Root Read"), "/"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Rights, ParsePathItemTest,
+    ::testing::Values(
+        ParseCase{"[1] /a: Create Delete Execute List Read Remove Write + Applies for subdirs",
+                  Entry("1", "Create Delete Execute List Read Remove Write Recurse"), "/a"},
+        ParseCase{"[1] /a:", Entry("1", ""), "/a"},
+        ParseCase{"[1] /a: read write", Entry("1", ""), "/a"},
+        ParseCase{"[1] /a: Readable", Entry("1", "Read"), "/a"},
+        ParseCase{"[1] /a: Applies for subdirs", Entry("1", ""), "/a"},
+        ParseCase{"[Read] /Write/List: Execute", Entry("Read", "Execute"), "/Write/List"}));
+
+// The path ends at the last colon, so a drive letter stays in the path and its rest is never
+// read as rights.
+INSTANTIATE_TEST_SUITE_P(
+    DriveLetters, ParsePathItemTest,
+    ::testing::Values(
+        ParseCase{"RH[1] C:\\ftp\\pub: Read", Entry("1", "Root Home Read"), "C:\\ftp\\pub"},
+        ParseCase{"[1] C:\\Readme: List", Entry("1", "List"), "C:\\Readme"},
+        ParseCase{"[1] C:\\ftp: Read", Entry("1", "Read"), "C:\\ftp"},
+        ParseCase{"H[5] D:\\Write Access\\Deleted: Execute", Entry("5", "Home Execute"),
+                  "D:\\Write Access\\Deleted"},
+        ParseCase{"[1] C:: Read", Entry("1", "Read"), "C:"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Layout, ParsePathItemTest,
+    ::testing::Values(
+        ParseCase{"[4] :", Entry("4", ""), ""},
+        ParseCase{"[] /x: Read", Entry("", "Read"), "/x"},
+        ParseCase{"[12]/x: Read", Entry("12", "Read"), "x"}, // one character after "]" is skipped
+        ParseCase{"[4 /x: Read", Entry("", ""), ""},         // no "]": a blank row, no failure
+        ParseCase{"[1] /a] b: Read", Entry("1", "Read"), "/a] b"}));
+
+TEST(ParsePathItem, FailsWithoutAPathButKeepsTheLevel) {
+    for (std::string_view item : {"[4]", "[4]:", "RH[7] no colon", "[4] C", "[a:b] x"}) {
+        SCOPED_TRACE(item);
+        PathEntry entry;
+        std::string path;
+        auto parsed = ParsePathItem(item, entry, path);
+        ASSERT_FALSE(parsed);
+        EXPECT_EQ(parsed.error().kind, LoadFailure::Kind::InvalidArgument);
+        EXPECT_NE(parsed.error().description.find(item), std::string::npos);
+        PathEntry levelOnly;
+        levelOnly.Level = entry.Level;
+        EXPECT_EQ(entry, levelOnly);
+        EXPECT_FALSE(entry.Level.empty());
+        EXPECT_EQ(path, "");
+    }
+}
+
+TEST(ParsePathItem, FailureDescriptionOfAHugeItemStaysShort) {
+    const std::string item = "[1] " + std::string(1'000'000, 'x');
+    PathEntry entry;
+    std::string path;
+    auto parsed = ParsePathItem(item, entry, path);
+    ASSERT_FALSE(parsed);
+    EXPECT_LT(parsed.error().description.size(), 200u);
+}
+
+TEST(ParsePathItem, ItemThatIsNoPathItemFailsRatherThanReadingOutOfBounds) {
+    // "]" in front of where a level can begin: the loader never passes such an item.
+    PathEntry entry;
+    std::string path;
+    auto parsed = ParsePathItem("x]: Read", entry, path);
+    ASSERT_FALSE(parsed);
+    EXPECT_EQ(parsed.error().kind, LoadFailure::Kind::InvalidArgument);
+}
+
+} // namespace

@@ -1,0 +1,176 @@
+#include "report_reader.h"
+#include "temp_report.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Items = std::vector<std::string>;
+
+Items ReadAll(const std::filesystem::path& path, std::size_t chunkSize) {
+    ReportReader reader(chunkSize);
+    EXPECT_TRUE(reader.open(path));
+    Items items;
+    for (;;) {
+        auto item = reader.ReadItem();
+        EXPECT_TRUE(item) << item.error().description;
+        if (!item || !*item)
+            break;
+        items.emplace_back(**item);
+    }
+    reader.close();
+    return items;
+}
+
+struct CutCase {
+    const char* name;
+    std::string bytes;
+    Items items;
+};
+
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
+
+class ItemCutting : public ::testing::TestWithParam<CutCase> {};
+
+// Every case is read with chunks so small that items, line ends and quotes fall across their
+// edges, and with the normal chunk size; both must give the same items.
+TEST_P(ItemCutting, GivesTheItems) {
+    const CutCase& c = GetParam();
+    TempReport report(c.bytes);
+    for (std::size_t chunk : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7},
+                              ReportReader::kDefaultChunkSize})
+        EXPECT_EQ(ReadAll(report.path(), chunk), c.items) << "chunk size " << chunk;
+}
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ItemCutting,
+    ::testing::Values(
+        CutCase{"empty file", "", {}},
+        CutCase{"last line without line end", "a\r\nb", {"a", "b"}},
+        CutCase{"final line end adds no item", "a\r\nb\r\n", {"a", "b"}},
+        CutCase{"empty lines are empty items", "a\r\n\r\nb\r\n", {"a", "", "b"}},
+        CutCase{"lone LF ends a line", "a\nb\n", {"a", "b"}},
+        CutCase{"lone CR ends a line", "a\rb\r", {"a", "b"}},
+        CutCase{"CR CR LF is a lone CR and a CR LF", "a\r\r\nb", {"a", "", "b"}},
+        CutCase{"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
+        CutCase{"blank line at the end is an empty item", "a\r\n  ", {"a", ""}}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Commas, ItemCutting,
+    ::testing::Values(
+        CutCase{"comma cuts", "a, b\r\n", {"a", "b"}},
+        CutCase{"nothing between commas", "a,,b", {"a", "", "b"}},
+        CutCase{"comma before line end", "a,\r\nb", {"a", "", "b"}},
+        CutCase{"comma at end of file", "a,", {"a"}},
+        CutCase{"rights cut at comma", "R[2] /x: Read, Write\r\n", {"R[2] /x: Read", "Write"}},
+        CutCase{"whole path item", "RH[2] /incoming: Read Write\r\n",
+                {"RH[2] /incoming: Read Write"}}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Blanks, ItemCutting,
+    ::testing::Values(
+        CutCase{"leading blanks dropped", "  [1] /pub: Read\r\n H[2] /: List\r\n",
+                {"[1] /pub: Read", "H[2] /: List"}},
+        CutCase{"tabs are blanks", "\t alice \t\r\n", {"alice"}},
+        CutCase{"trailing blanks dropped", "alice  ,bob \r\n", {"alice", "bob"}},
+        CutCase{"blank line is empty item", "   \r\nx", {"", "x"}}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Quotes, ItemCutting,
+    ::testing::Values(
+        CutCase{"comma inside quotes", "\"Smith, John\",bob\r\n", {"Smith, John", "bob"}},
+        CutCase{"quoted item keeps its blanks", "  \" x \"\r\n", {" x "}},
+        CutCase{"text after closing quote dropped", "\"a\"junk,b\r\n\"c\" d\r\ne",
+                {"a", "b", "c", "e"}},
+        CutCase{"empty quoted item", "\"\",x", {"", "x"}},
+        CutCase{"unclosed quote ends at its line", "\"abc, d\r\ndef\r\n", {"abc, d", "def"}},
+        CutCase{"unclosed quote at end of file", "x\r\n\"abc", {"x", "abc"}},
+        CutCase{"quote inside an unquoted item", "a\"b,c", {"a\"b", "c"}}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, ItemCutting,
+    ::testing::Values(CutCase{"NUL is a character", "a\0b\r\n"s, {"a\0b"s}},
+                      CutCase{"8-bit bytes kept", "J\xf6rg\r\n\x80\x9f", {"J\xf6rg", "\x80\x9f"}}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST(ReportReader, EndOfInputStaysEndOfInput) {
+    TempReport report("a");
+    ReportReader reader;
+    ASSERT_TRUE(reader.open(report.path()));
+    ASSERT_EQ(reader.ReadItem().value(), "a");
+    EXPECT_EQ(reader.ReadItem().value(), std::nullopt);
+    EXPECT_EQ(reader.ReadItem().value(), std::nullopt);
+}
+
+TEST(ReportReader, ReadsAnItemFarLongerThanItsChunk) {
+    const std::string longItem(1'000'000, 'x');
+    TempReport report(longItem + "\r\n\"" + longItem + "\"tail,b");
+    EXPECT_EQ(ReadAll(report.path(), 4096), (Items{longItem, longItem, "b"}));
+}
+
+struct OpenCase {
+    const char* name;
+    std::function<std::filesystem::path(const TempReport&)> target;
+    std::string cause;
+};
+
+TEST(ReportReader, OpenFailsWithTheCauseAndThePath) {
+    const OpenCase cases[] = {
+        {"no such file", [](const TempReport& r) { return r.folder() / "missing.txt"; },
+         "cannot be found: there is no file"},
+        {"no such folder", [](const TempReport& r) { return r.folder() / "nowhere" / "r.txt"; },
+         "cannot be found: there is no folder"},
+        {"a folder", [](const TempReport& r) { return r.folder(); }, "is a folder, not a file"},
+        {"a device", [](const TempReport&) { return std::filesystem::path("/dev/zero"); },
+         "is not a file"},
+        {"dangling link",
+         [](const TempReport& r) {
+             std::filesystem::create_symlink(r.folder() / "gone.txt", r.folder() / "link.txt");
+             return r.folder() / "link.txt";
+         },
+         "cannot be found: there is no file"},
+    };
+    for (const OpenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempReport report("x");
+        const std::filesystem::path target = c.target(report);
+        ReportReader reader;
+        auto opened = reader.open(target);
+        ASSERT_FALSE(opened);
+        EXPECT_EQ(opened.error().kind, LoadFailure::Kind::OpenFailed);
+        EXPECT_NE(opened.error().description.find(c.cause), std::string::npos)
+            << opened.error().description;
+        EXPECT_NE(opened.error().description.find(target.string()), std::string::npos)
+            << opened.error().description;
+    }
+}
+
+TEST(ReportReader, UnreadableFileIsAccessDenied) {
+#ifndef _WIN32
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+#endif
+    TempReport report("x");
+    std::filesystem::permissions(report.path(), std::filesystem::perms::none);
+    ReportReader reader;
+    auto opened = reader.open(report.path());
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.error().kind, LoadFailure::Kind::OpenFailed);
+    EXPECT_NE(opened.error().description.find("access"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#include "user_list.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class UserListTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetUsers(); }
+};
+
+TEST_F(UserListTest, ResetLeavesThePlaceholderAlone) {
+    AddUser("alice");
+    ResetUsers();
+    ASSERT_EQ(Users.size(), 1u);
+    EXPECT_EQ(UserCount(), 0);
+    EXPECT_EQ(Users[0].Entries.size(), 1u);
+    EXPECT_EQ(Users[0].Paths.size(), 1u);
+}
+
+TEST_F(UserListTest, AddUserNumbersFromOne) {
+    EXPECT_EQ(AddUser("alice"), 1);
+    EXPECT_EQ(AddUser("bob"), 2);
+    EXPECT_EQ(UserCount(), 2);
+    EXPECT_EQ(FindUser(2).value()->Name, "bob");
+    EXPECT_EQ(EntryCount(*FindUser(1).value()), 0);
+}
+
+TEST_F(UserListTest, EntriesAndPathsStayParallelInCallOrder) {
+    const std::int16_t user = AddUser("alice");
+    ASSERT_TRUE(AddPathEntry(user, "[1] /a: Read"));
+    ASSERT_TRUE(AddPathEntry(user, "H[2] /b: Write"));
+    ASSERT_TRUE(AddPathEntry(user, "[3 no bracket"));
+    const UserRecord& record = *FindUser(user).value();
+    ASSERT_EQ(EntryCount(record), 3);
+    ASSERT_EQ(record.Paths.size(), record.Entries.size());
+    EXPECT_EQ(record.Paths[1], "/a");
+    EXPECT_EQ(record.Entries[1].Level, "1");
+    EXPECT_EQ(record.Paths[2], "/b");
+    EXPECT_TRUE(record.Entries[2].Home);
+    EXPECT_EQ(record.Entries[3], PathEntry{}); // unreadable item: still a (blank) row
+    EXPECT_EQ(record.Paths[3], "");
+}
+
+TEST_F(UserListTest, SameNameGivesSeparateUsers) {
+    const std::int16_t first = AddUser("ftp");
+    const std::int16_t second = AddUser("ftp");
+    ASSERT_TRUE(AddPathEntry(second, "[1] /x: Read"));
+    EXPECT_NE(first, second);
+    EXPECT_EQ(EntryCount(*FindUser(first).value()), 0);
+    EXPECT_EQ(EntryCount(*FindUser(second).value()), 1);
+}
+
+TEST_F(UserListTest, ParseFailureKeepsTheNewSlotsWithTheLevel) {
+    const std::int16_t user = AddUser("alice");
+    auto added = AddPathEntry(user, "[7] no colon");
+    ASSERT_FALSE(added);
+    EXPECT_EQ(added.error().kind, LoadFailure::Kind::InvalidArgument);
+    const UserRecord& record = *FindUser(user).value();
+    ASSERT_EQ(EntryCount(record), 1);
+    EXPECT_EQ(record.Entries[1].Level, "7");
+    EXPECT_EQ(record.Paths[1], "");
+}
+
+TEST_F(UserListTest, UnknownUserIsOutOfRange) {
+    AddUser("alice");
+    for (std::int16_t user : {std::int16_t{0}, std::int16_t{2}, std::int16_t{-1}}) {
+        SCOPED_TRACE(user);
+        auto added = AddPathEntry(user, "[1] /a: Read");
+        ASSERT_FALSE(added);
+        EXPECT_EQ(added.error().kind, LoadFailure::Kind::IndexOutOfRange);
+        EXPECT_EQ(FindUser(user).error().kind, LoadFailure::Kind::IndexOutOfRange);
+    }
+    EXPECT_EQ(Users[0].Entries.size(), 1u);
+}
+
+} // namespace
