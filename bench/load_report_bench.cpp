@@ -6,15 +6,13 @@
 #include "user_list.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
-
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace {

@@ -48,10 +48,10 @@ std::expected<ReportItems, LoadFailure> ReadItems(const std::filesystem::path& p
         if (!*item)
             break;
         if (items.size() == kMaxReportItems)
-            return std::unexpected(LoadFailure{
-                LoadFailure::Kind::IndexOutOfRange,
-                "The report is too long: it holds more than " + std::to_string(kMaxReportItems) +
-                    " items, and none of its users is shown."});
+            return std::unexpected(LoadFailure{LoadFailure::Kind::IndexOutOfRange,
+                                               "The report is too long: it holds more than " +
+                                                   std::to_string(kMaxReportItems) +
+                                                   " items, and none of its users is shown."});
         items.push_back(**item);
     }
     reader.close();
@@ -85,4 +85,6 @@ std::expected<void, LoadFailure> LoadReportFrom(const std::filesystem::path& pat
     return {};
 }
 
-std::expected<void, LoadFailure> LoadReport() { return LoadReportFrom(ReportLocation()); }
+std::expected<void, LoadFailure> LoadReport() {
+    return LoadReportFrom(ReportLocation());
+}

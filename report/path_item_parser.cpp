@@ -1,6 +1,7 @@
 #include "path_item_parser.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -16,45 +17,56 @@ std::size_t MissingBlanks(std::string_view item) {
     return 0;
 }
 
-// Sets each right whose keyword stands anywhere in the rights text, in one pass over it: at
-// each character only the keywords that begin with it are compared.
-void ReadRights(std::string_view rights, PathEntry& entry) {
-    struct Keyword {
-        std::string_view text;
-        bool PathEntry::*right;
-    };
-    static constexpr Keyword kByFirst[][2] = {
-        {{"Create", &PathEntry::Create}, {}},
-        {{"Delete", &PathEntry::Delete}, {}},
-        {{"Execute", &PathEntry::Execute}, {}},
-        {{"List", &PathEntry::List}, {}},
-        {{"Read", &PathEntry::Read}, {"Remove", &PathEntry::Remove}},
-        {{"Write", &PathEntry::Write}, {}},
-        {{"+ Applies for subdirs", &PathEntry::Recurse}, {}},
-    };
-    auto candidates = [](char c) -> const Keyword* {
-        switch (c) {
-        case 'C': return kByFirst[0];
-        case 'D': return kByFirst[1];
-        case 'E': return kByFirst[2];
-        case 'L': return kByFirst[3];
-        case 'R': return kByFirst[4];
-        case 'W': return kByFirst[5];
-        case '+': return kByFirst[6];
-        default: return nullptr;
+// The rights found in one pass backwards from the end of the item to its last colon, which is
+// where the path ends. `colon` is npos when the item has none. Each keyword is compared where
+// its first character stands, with the keyword's length known to the compiler, so that the
+// pass costs little more than reading the rights text once.
+struct Rights {
+    std::size_t colon = std::string_view::npos;
+    bool Create = false, Delete = false, Execute = false, List = false, Read = false,
+         Remove = false, Write = false, Recurse = false;
+};
+
+template <std::size_t N> bool StandsAt(const char* p, const char* end, const char (&keyword)[N]) {
+    return static_cast<std::size_t>(end - p) >= N - 1 && std::memcmp(p, keyword, N - 1) == 0;
+}
+
+Rights ScanRights(std::string_view item) {
+    Rights r;
+    const char* const begin = item.data();
+    const char* const end = begin + item.size();
+    for (const char* p = end; p-- != begin;) {
+        switch (*p) {
+        case ':':
+            r.colon = static_cast<std::size_t>(p - begin);
+            return r;
+        case 'C':
+            r.Create = r.Create || StandsAt(p, end, "Create");
+            break;
+        case 'D':
+            r.Delete = r.Delete || StandsAt(p, end, "Delete");
+            break;
+        case 'E':
+            r.Execute = r.Execute || StandsAt(p, end, "Execute");
+            break;
+        case 'L':
+            r.List = r.List || StandsAt(p, end, "List");
+            break;
+        case 'R':
+            r.Read = r.Read || StandsAt(p, end, "Read");
+            r.Remove = r.Remove || StandsAt(p, end, "Remove");
+            break;
+        case 'W':
+            r.Write = r.Write || StandsAt(p, end, "Write");
+            break;
+        case '+':
+            r.Recurse = r.Recurse || StandsAt(p, end, "+ Applies for subdirs");
+            break;
+        default:
+            break;
         }
-    };
-    entry.Create = entry.Delete = entry.Execute = entry.List = entry.Read = entry.Remove =
-        entry.Write = entry.Recurse = false;
-    for (std::size_t i = 0; i < rights.size(); ++i) {
-        const Keyword* keywords = candidates(rights[i]);
-        if (keywords == nullptr)
-            continue;
-        const std::string_view rest = rights.substr(i);
-        for (const Keyword* k = keywords; k != keywords + 2 && k->right != nullptr; ++k)
-            if (rest.starts_with(k->text))
-                entry.*k->right = true;
     }
+    return r;
 }
 
 LoadFailure NoPath(std::string_view item) {
@@ -63,9 +75,8 @@ LoadFailure NoPath(std::string_view item) {
     std::string shown(item.substr(0, kShown));
     if (item.size() > kShown)
         shown += "...";
-    return {LoadFailure::Kind::InvalidArgument,
-            "The report holds a path item without a path: \"" + shown +
-                "\" has no \":\" after its level."};
+    return {LoadFailure::Kind::InvalidArgument, "The report holds a path item without a path: \"" +
+                                                    shown + "\" has no \":\" after its level."};
 }
 
 } // namespace
@@ -88,13 +99,20 @@ std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry&
     // The path ends at the last ":", not the first: a server on Windows names its paths with a
     // drive letter, and the rights text never holds a colon. One separator character after "]"
     // is skipped unread.
-    const std::size_t pathEnd = item.rfind(':');
+    const Rights rights = ScanRights(item);
     const std::size_t pathBegin = levelEnd + 2;
-    if (pathEnd == std::string_view::npos || pathEnd < pathBegin)
+    if (rights.colon == std::string_view::npos || rights.colon < pathBegin)
         return std::unexpected(NoPath(item));
-    path.assign(item.substr(pathBegin, pathEnd - pathBegin));
+    path.assign(item.substr(pathBegin, rights.colon - pathBegin));
 
-    ReadRights(item.substr(pathEnd + 1), entry);
+    entry.Create = rights.Create;
+    entry.Delete = rights.Delete;
+    entry.Execute = rights.Execute;
+    entry.List = rights.List;
+    entry.Read = rights.Read;
+    entry.Remove = rights.Remove;
+    entry.Write = rights.Write;
+    entry.Recurse = rights.Recurse;
 
     // The flag field is the first two characters once the missing blanks are back in front.
     const std::string_view flags = item.substr(0, 2 - missing);

@@ -32,7 +32,9 @@ fs::path MapWindowsPath(std::string_view windowsPath, const fs::path& winePrefix
 
 #ifdef _WIN32
 
-fs::path ReportLocation() { return fs::path(std::string(kReportLocation)); }
+fs::path ReportLocation() {
+    return fs::path(std::string(kReportLocation));
+}
 
 #else
 
@@ -50,6 +52,8 @@ fs::path WinePrefix() {
 
 } // namespace
 
-fs::path ReportLocation() { return MapWindowsPath(kReportLocation, WinePrefix()); }
+fs::path ReportLocation() {
+    return MapWindowsPath(kReportLocation, WinePrefix());
+}
 
 #endif

@@ -14,7 +14,9 @@ namespace {
 
 constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
 
-std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+std::string Quoted(const fs::path& path) {
+    return "\"" + path.string() + "\"";
+}
 
 std::unexpected<LoadFailure> CannotOpen(std::string description) {
     return std::unexpected(LoadFailure{LoadFailure::Kind::OpenFailed, std::move(description)});
@@ -24,8 +26,8 @@ std::unexpected<LoadFailure> NotFound(const fs::path& path) {
     std::error_code ec;
     const fs::path folder = path.parent_path();
     if (!folder.empty() && !fs::is_directory(folder, ec))
-        return CannotOpen("The report file cannot be found: there is no folder " +
-                          Quoted(folder) + " to hold " + Quoted(path) + ".");
+        return CannotOpen("The report file cannot be found: there is no folder " + Quoted(folder) +
+                          " to hold " + Quoted(path) + ".");
     return CannotOpen("The report file cannot be found: there is no file " + Quoted(path) + ".");
 }
 
@@ -36,10 +38,11 @@ std::unexpected<LoadFailure> AccessDenied(const fs::path& path) {
 
 } // namespace
 
-ReportReader::ReportReader(std::size_t chunkSize)
-    : m_buffer(std::max<std::size_t>(chunkSize, 1)) {}
+ReportReader::ReportReader(std::size_t chunkSize) : m_buffer(std::max<std::size_t>(chunkSize, 1)) {}
 
-ReportReader::~ReportReader() { close(); }
+ReportReader::~ReportReader() {
+    close();
+}
 
 std::expected<void, LoadFailure> ReportReader::open(const fs::path& path) {
     close();
@@ -65,8 +68,7 @@ std::expected<void, LoadFailure> ReportReader::open(const fs::path& path) {
         if (ec)
             return CannotOpen("The report file cannot be opened: " + ec.message() + " (" +
                               Quoted(path) + ").");
-        return CannotOpen("The report file cannot be opened: " + Quoted(path) +
-                          " is not a file.");
+        return CannotOpen("The report file cannot be opened: " + Quoted(path) + " is not a file.");
     }
 
     errno = 0;
@@ -150,8 +152,8 @@ std::size_t ReportReader::NextOf(char a, char b, char c, std::size_t from) {
             return m_nextQuote;
         }
     };
-    return std::min({Next(cacheOf(a), a, from), Next(cacheOf(b), b, from),
-                     Next(cacheOf(c), c, from)});
+    return std::min(
+        {Next(cacheOf(a), a, from), Next(cacheOf(b), b, from), Next(cacheOf(c), c, from)});
 }
 
 void ReportReader::ConsumeDelimiter(std::size_t at) {

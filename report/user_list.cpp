@@ -35,10 +35,10 @@ std::int16_t UserCount() {
 
 std::expected<const UserRecord*, LoadFailure> FindUser(std::int16_t user) {
     if (user < 1 || user > UserCount())
-        return std::unexpected(LoadFailure{
-            LoadFailure::Kind::IndexOutOfRange,
-            "There is no user " + std::to_string(user) + ": the report lists " +
-                std::to_string(UserCount()) + (UserCount() == 1 ? " user." : " users.")});
+        return std::unexpected(LoadFailure{LoadFailure::Kind::IndexOutOfRange,
+                                           "There is no user " + std::to_string(user) +
+                                               ": the report lists " + std::to_string(UserCount()) +
+                                               (UserCount() == 1 ? " user." : " users.")});
     return &Users[static_cast<std::size_t>(user)];
 }
 

@@ -3,7 +3,6 @@
 #include "user_list.h"
 
 #include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -26,8 +25,8 @@ Loaded Summary() {
     Loaded loaded;
     for (std::int16_t u = 1; u <= UserCount(); ++u) {
         const UserRecord& user = *FindUser(u).value();
-        loaded.emplace_back(user.Name, std::vector<std::string>(user.Paths.begin() + 1,
-                                                                 user.Paths.end()));
+        loaded.emplace_back(user.Name,
+                            std::vector<std::string>(user.Paths.begin() + 1, user.Paths.end()));
     }
     return loaded;
 }
@@ -47,8 +46,13 @@ TEST(LoadReport, WalksTheExampleReport) {
     EXPECT_EQ(alice.Name, "alice");
     ASSERT_EQ(EntryCount(alice), 2);
     EXPECT_EQ(alice.Paths[1], "/home/alice");
-    PathEntry first{.List = true, .Read = true, .Write = true, .Recurse = true, .Root = true,
-                    .Home = true, .Level = "1"};
+    PathEntry first{.List = true,
+                    .Read = true,
+                    .Write = true,
+                    .Recurse = true,
+                    .Root = true,
+                    .Home = true,
+                    .Level = "1"};
     EXPECT_EQ(alice.Entries[1], first);
     EXPECT_EQ(alice.Paths[2], "/pub");
     EXPECT_EQ(alice.Entries[2], (PathEntry{.List = true, .Read = true, .Level = "2"}));
@@ -73,8 +77,8 @@ TEST(LoadReport, ReadsDriveLetterPaths) {
 }
 
 TEST(LoadReport, LoadsNoUserWithoutTheExactHeader) {
-    for (std::string_view header : {"Users and their assigned paths",
-                                    "USERS AND THEIR ASSIGNED PATHS:", "alice", ""}) {
+    for (std::string_view header :
+         {"Users and their assigned paths", "USERS AND THEIR ASSIGNED PATHS:", "alice", ""}) {
         SCOPED_TRACE(header);
         EXPECT_EQ(LoadText(Lines({header, "alice", "[1] /a: Read"})), Loaded{});
         EXPECT_EQ(Users.size(), 1u);
@@ -97,10 +101,10 @@ TEST(LoadReport, HandlesTheEndsOfTheReport) {
 }
 
 TEST(LoadReport, EveryFlagPrefixIsAPathItemNeverAUser) {
-    EXPECT_EQ(LoadText(Lines({"USERS AND THEIR ASSIGNED PATHS", "alice", "[1] /a: Read",
-                              "H[1] /h: Read", "R[1] /r: Read", "RH[1] /rh: Read",
-                              "  [1] /blanks: Read"})),
-              (Loaded{{"alice", {"/a", "/h", "/r", "/rh", "/blanks"}}}));
+    EXPECT_EQ(
+        LoadText(Lines({"USERS AND THEIR ASSIGNED PATHS", "alice", "[1] /a: Read", "H[1] /h: Read",
+                        "R[1] /r: Read", "RH[1] /rh: Read", "  [1] /blanks: Read"})),
+        (Loaded{{"alice", {"/a", "/h", "/r", "/rh", "/blanks"}}}));
 }
 
 TEST(LoadReport, CommaInTheRightsMakesAUserOfTheRest) {

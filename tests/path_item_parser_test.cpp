@@ -8,11 +8,11 @@ namespace {
 // only those.
 PathEntry Entry(std::string level, std::string_view flags) {
     static constexpr std::pair<std::string_view, bool PathEntry::*> kFlags[] = {
-        {"Create", &PathEntry::Create}, {"Delete", &PathEntry::Delete},
+        {"Create", &PathEntry::Create},   {"Delete", &PathEntry::Delete},
         {"Execute", &PathEntry::Execute}, {"List", &PathEntry::List},
-        {"Read", &PathEntry::Read},     {"Remove", &PathEntry::Remove},
-        {"Write", &PathEntry::Write},   {"Recurse", &PathEntry::Recurse},
-        {"Root", &PathEntry::Root},     {"Home", &PathEntry::Home},
+        {"Read", &PathEntry::Read},       {"Remove", &PathEntry::Remove},
+        {"Write", &PathEntry::Write},     {"Recurse", &PathEntry::Recurse},
+        {"Root", &PathEntry::Root},       {"Home", &PathEntry::Home},
     };
     PathEntry e;
     e.Level = std::move(level);
@@ -27,7 +27,9 @@ struct ParseCase {
     std::string path;
 };
 
-void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.item; }
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << c.item;
+}
 
 class ParsePathItemTest : public ::testing::TestWithParam<ParseCase> {};
 
@@ -42,13 +44,12 @@ TEST_P(ParsePathItemTest, FillsEntryAndPath) {
 
 INSTANTIATE_TEST_SUITE_P(
     FlagFields, ParsePathItemTest,
-    ::testing::Values(
-        ParseCase{"RH[2] /incoming: Read Write + Applies for subdirs",
-                  Entry("2", "Read Write Recurse Root Home"), "/incoming"},
-        ParseCase{"[1] /pub: List Read", Entry("1", "List Read"), "/pub"},
-        ParseCase{"H[3] /home/bob: Create Delete Remove Write",
-                  Entry("3", "Home Create Delete Remove Write"), "/home/bob"},
-        ParseCase{"R[3] /: Read", Entry("3", "Root Read"), "/"}));
+    ::testing::Values(ParseCase{"RH[2] /incoming: Read Write + Applies for subdirs",
+                                Entry("2", "Read Write Recurse Root Home"), "/incoming"},
+                      ParseCase{"[1] /pub: List Read", Entry("1", "List Read"), "/pub"},
+                      ParseCase{"H[3] /home/bob: Create Delete Remove Write",
+                                Entry("3", "Home Create Delete Remove Write"), "/home/bob"},
+                      ParseCase{"R[3] /: Read", Entry("3", "Root Read"), "/"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Rights, ParsePathItemTest,
@@ -65,19 +66,18 @@ INSTANTIATE_TEST_SUITE_P(
 // read as rights.
 INSTANTIATE_TEST_SUITE_P(
     DriveLetters, ParsePathItemTest,
-    ::testing::Values(
-        ParseCase{"RH[1] C:\\ftp\\pub: Read", Entry("1", "Root Home Read"), "C:\\ftp\\pub"},
-        ParseCase{"[1] C:\\Readme: List", Entry("1", "List"), "C:\\Readme"},
-        ParseCase{"[1] C:\\ftp: Read", Entry("1", "Read"), "C:\\ftp"},
-        ParseCase{"H[5] D:\\Write Access\\Deleted: Execute", Entry("5", "Home Execute"),
-                  "D:\\Write Access\\Deleted"},
-        ParseCase{"[1] C:: Read", Entry("1", "Read"), "C:"}));
+    ::testing::Values(ParseCase{"RH[1] C:\\ftp\\pub: Read", Entry("1", "Root Home Read"),
+                                "C:\\ftp\\pub"},
+                      ParseCase{"[1] C:\\Readme: List", Entry("1", "List"), "C:\\Readme"},
+                      ParseCase{"[1] C:\\ftp: Read", Entry("1", "Read"), "C:\\ftp"},
+                      ParseCase{"H[5] D:\\Write Access\\Deleted: Execute",
+                                Entry("5", "Home Execute"), "D:\\Write Access\\Deleted"},
+                      ParseCase{"[1] C:: Read", Entry("1", "Read"), "C:"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Layout, ParsePathItemTest,
     ::testing::Values(
-        ParseCase{"[4] :", Entry("4", ""), ""},
-        ParseCase{"[] /x: Read", Entry("", "Read"), "/x"},
+        ParseCase{"[4] :", Entry("4", ""), ""}, ParseCase{"[] /x: Read", Entry("", "Read"), "/x"},
         ParseCase{"[12]/x: Read", Entry("12", "Read"), "x"}, // one character after "]" is skipped
         ParseCase{"[4 /x: Read", Entry("", ""), ""},         // no "]": a blank row, no failure
         ParseCase{"[1] /a] b: Read", Entry("1", "Read"), "/a] b"}));

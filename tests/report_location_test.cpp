@@ -1,9 +1,8 @@
 #include "load_report.h"
 #include "report_location.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -40,9 +39,11 @@ TEST(ReportLocation, FollowsWinePrefixElseHome) {
     EXPECT_EQ(ReportLocation(), "/srv/prefix/dosdevices/c:/Online/War-ftpd/UserPathsReport.txt");
     setenv("WINEPREFIX", "", 1);
     setenv("HOME", "/home/ann", 1);
-    EXPECT_EQ(ReportLocation(), "/home/ann/.wine/dosdevices/c:/Online/War-ftpd/UserPathsReport.txt");
+    EXPECT_EQ(ReportLocation(),
+              "/home/ann/.wine/dosdevices/c:/Online/War-ftpd/UserPathsReport.txt");
     unsetenv("WINEPREFIX");
-    EXPECT_EQ(ReportLocation(), "/home/ann/.wine/dosdevices/c:/Online/War-ftpd/UserPathsReport.txt");
+    EXPECT_EQ(ReportLocation(),
+              "/home/ann/.wine/dosdevices/c:/Online/War-ftpd/UserPathsReport.txt");
 }
 
 TEST(ReportLocation, MissingReportNamesTheMappedPath) {

@@ -1,9 +1,8 @@
 #include "report_reader.h"
 #include "temp_report.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #ifndef _WIN32
 #include <unistd.h>
 #endif
@@ -36,7 +35,9 @@ struct CutCase {
     Items items;
 };
 
-void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CutCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ItemCutting : public ::testing::TestWithParam<CutCase> {};
 
@@ -54,16 +55,15 @@ using namespace std::string_literals;
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ItemCutting,
-    ::testing::Values(
-        CutCase{"empty file", "", {}},
-        CutCase{"last line without line end", "a\r\nb", {"a", "b"}},
-        CutCase{"final line end adds no item", "a\r\nb\r\n", {"a", "b"}},
-        CutCase{"empty lines are empty items", "a\r\n\r\nb\r\n", {"a", "", "b"}},
-        CutCase{"lone LF ends a line", "a\nb\n", {"a", "b"}},
-        CutCase{"lone CR ends a line", "a\rb\r", {"a", "b"}},
-        CutCase{"CR CR LF is a lone CR and a CR LF", "a\r\r\nb", {"a", "", "b"}},
-        CutCase{"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
-        CutCase{"blank line at the end is an empty item", "a\r\n  ", {"a", ""}}),
+    ::testing::Values(CutCase{"empty file", "", {}},
+                      CutCase{"last line without line end", "a\r\nb", {"a", "b"}},
+                      CutCase{"final line end adds no item", "a\r\nb\r\n", {"a", "b"}},
+                      CutCase{"empty lines are empty items", "a\r\n\r\nb\r\n", {"a", "", "b"}},
+                      CutCase{"lone LF ends a line", "a\nb\n", {"a", "b"}},
+                      CutCase{"lone CR ends a line", "a\rb\r", {"a", "b"}},
+                      CutCase{"CR CR LF is a lone CR and a CR LF", "a\r\r\nb", {"a", "", "b"}},
+                      CutCase{"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
+                      CutCase{"blank line at the end is an empty item", "a\r\n  ", {"a", ""}}),
     [](const auto& info) { return std::to_string(info.index); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,18 +74,18 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"comma before line end", "a,\r\nb", {"a", "", "b"}},
         CutCase{"comma at end of file", "a,", {"a"}},
         CutCase{"rights cut at comma", "R[2] /x: Read, Write\r\n", {"R[2] /x: Read", "Write"}},
-        CutCase{"whole path item", "RH[2] /incoming: Read Write\r\n",
-                {"RH[2] /incoming: Read Write"}}),
+        CutCase{
+            "whole path item", "RH[2] /incoming: Read Write\r\n", {"RH[2] /incoming: Read Write"}}),
     [](const auto& info) { return std::to_string(info.index); });
 
 INSTANTIATE_TEST_SUITE_P(
     Blanks, ItemCutting,
-    ::testing::Values(
-        CutCase{"leading blanks dropped", "  [1] /pub: Read\r\n H[2] /: List\r\n",
-                {"[1] /pub: Read", "H[2] /: List"}},
-        CutCase{"tabs are blanks", "\t alice \t\r\n", {"alice"}},
-        CutCase{"trailing blanks dropped", "alice  ,bob \r\n", {"alice", "bob"}},
-        CutCase{"blank line is empty item", "   \r\nx", {"", "x"}}),
+    ::testing::Values(CutCase{"leading blanks dropped",
+                              "  [1] /pub: Read\r\n H[2] /: List\r\n",
+                              {"[1] /pub: Read", "H[2] /: List"}},
+                      CutCase{"tabs are blanks", "\t alice \t\r\n", {"alice"}},
+                      CutCase{"trailing blanks dropped", "alice  ,bob \r\n", {"alice", "bob"}},
+                      CutCase{"blank line is empty item", "   \r\nx", {"", "x"}}),
     [](const auto& info) { return std::to_string(info.index); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CutCase{"comma inside quotes", "\"Smith, John\",bob\r\n", {"Smith, John", "bob"}},
         CutCase{"quoted item keeps its blanks", "  \" x \"\r\n", {" x "}},
-        CutCase{"text after closing quote dropped", "\"a\"junk,b\r\n\"c\" d\r\ne",
+        CutCase{"text after closing quote dropped",
+                "\"a\"junk,b\r\n\"c\" d\r\ne",
                 {"a", "b", "c", "e"}},
         CutCase{"empty quoted item", "\"\",x", {"", "x"}},
         CutCase{"unclosed quote ends at its line", "\"abc, d\r\ndef\r\n", {"abc, d", "def"}},
