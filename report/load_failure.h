@@ -2,7 +2,7 @@
 
 #include <string>
 
-/// What stopped a load or a display. The description is a sentence meant for the user.
+/// What stopped a load or a display. The description is a sentence for the user, in UTF-8.
 struct LoadFailure {
     enum class Kind {
         OpenFailed,      ///< the report cannot be opened or read

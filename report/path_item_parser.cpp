@@ -1,5 +1,7 @@
 #include "path_item_parser.h"
 
+#include "code_page.h"
+
 #include <cstddef>
 #include <cstring>
 
@@ -72,7 +74,7 @@ Rights ScanRights(std::string_view item) {
 LoadFailure NoPath(std::string_view item) {
     // A report line can be megabytes long; the message box needs only enough to find it.
     constexpr std::size_t kShown = 80;
-    std::string shown(item.substr(0, kShown));
+    std::string shown = Windows1252ToUtf8(item.substr(0, kShown));
     if (item.size() > kShown)
         shown += "...";
     return {LoadFailure::Kind::InvalidArgument, "The report holds a path item without a path: \"" +

@@ -14,8 +14,10 @@ namespace {
 
 constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
 
+// Paths in descriptions are UTF-8, like the rest of their text.
 std::string Quoted(const fs::path& path) {
-    return "\"" + path.string() + "\"";
+    const std::u8string utf8 = path.u8string();
+    return "\"" + std::string(utf8.begin(), utf8.end()) + "\"";
 }
 
 std::unexpected<LoadFailure> CannotOpen(std::string description) {

@@ -34,12 +34,16 @@ std::int16_t UserCount() {
 }
 
 std::expected<const UserRecord*, LoadFailure> FindUser(std::int16_t user) {
-    if (user < 1 || user > UserCount())
+    const std::int16_t count = UserCount();
+    if (user >= 1 && user <= count)
+        return &Users[static_cast<std::size_t>(user)];
+    if (count == 0)
         return std::unexpected(LoadFailure{LoadFailure::Kind::IndexOutOfRange,
-                                           "There is no user " + std::to_string(user) +
-                                               ": the report lists " + std::to_string(UserCount()) +
-                                               (UserCount() == 1 ? " user." : " users.")});
-    return &Users[static_cast<std::size_t>(user)];
+                                           "The report lists no users, so there is none to show."});
+    return std::unexpected(LoadFailure{LoadFailure::Kind::IndexOutOfRange,
+                                       "There is no user " + std::to_string(user) +
+                                           ": the report lists " + std::to_string(count) +
+                                           (count == 1 ? " user." : " users.")});
 }
 
 std::expected<void, LoadFailure> AddPathEntry(std::int16_t user, std::string_view item) {

@@ -1,0 +1,10 @@
+#include "failure_box.h"
+
+#include <QMessageBox>
+
+void ShowFailureBox(QWidget* window, const LoadFailure& failure) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Permora"),
+                    QString::fromStdString(failure.description), QMessageBox::Ok, window);
+    box.setTextFormat(Qt::PlainText); // the description may quote report text
+    box.exec();
+}

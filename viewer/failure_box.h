@@ -1,0 +1,9 @@
+#pragma once
+
+#include "load_failure.h"
+
+class QWidget;
+
+// The program's report of a failure: a modal message box with an OK button and the failure's
+// description as plain text.
+void ShowFailureBox(QWidget* window, const LoadFailure& failure);

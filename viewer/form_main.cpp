@@ -1,0 +1,127 @@
+#include "form_main.h"
+
+#include "grid_columns.h"
+#include "user_view.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+
+QColor TextColourOf(TextColour colour) {
+    switch (colour) {
+    case TextColour::Orange:
+        return {255, 128, 0};
+    case TextColour::Red:
+        return {255, 0, 0};
+    case TextColour::Light:
+        break;
+    }
+    // The system's window-background colour: the light ground of text fields and lists.
+    return QApplication::palette().color(QPalette::Base);
+}
+
+QFont TitleFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    if (QFontInfo(font).family() == font.family())
+        return font;
+    // Where that face is missing, the desktop's own sans-serif face at the same size.
+    QFont fallback = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    fallback.setPointSizeF(8.25);
+    fallback.setBold(true);
+    return fallback;
+}
+
+// Every label looks alike: grey ground, a thin black border, centred plain text in its
+// column's colour. Report text is never read as markup.
+QLabel* NewLabel(QWidget* window, const QString& name, int left, int top, int width,
+                 TextColour colour) {
+    auto* label = new QLabel(window);
+    label->setObjectName(name);
+    label->setGeometry(Pixels(left), Pixels(top), Pixels(width), Pixels(kLabelHeight));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameShape(QFrame::Box);
+    label->setFrameShadow(QFrame::Plain);
+    label->setLineWidth(1);
+    label->setAutoFillBackground(true);
+    // The border is drawn in WindowText and the text in Text, so that the two can differ.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, QColor(128, 128, 128));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Text, TextColourOf(colour));
+    label->setPalette(palette);
+    label->setForegroundRole(QPalette::Text);
+    return label;
+}
+
+} // namespace
+
+FormMain::FormMain(FailureReport reportFailure) : m_reportFailure(std::move(reportFailure)) {
+    setObjectName(QStringLiteral("FormMain"));
+    setWindowTitle(QStringLiteral("Permora for WAR-FTP"));
+    // A fixed dialog frame without maximise, kept out of the task bar.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setAttribute(Qt::WA_QuitOnClose);
+    setFixedSize(Pixels(kClientWidth), Pixels(kClientHeight));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(64, 64, 64));
+    setPalette(palette);
+
+    const QFont titleFont = TitleFont();
+    auto newTitle = [&](int index, const char* text, int left, int top, int width,
+                        TextColour colour) {
+        QLabel* title =
+            NewLabel(this, QStringLiteral("LabelTitle_%1").arg(index), left, top, width, colour);
+        title->setFont(titleFont);
+        SetCellText(title, QString::fromLatin1(text));
+        LabelTitle[static_cast<std::size_t>(index)] = title;
+    };
+
+    newTitle(12, "User:", 60, 60, 915, TextColour::Light);
+    LabelUser = NewLabel(this, QStringLiteral("LabelUser"), 960, 60, 2115, TextColour::Light);
+    LabelUser->setFocusPolicy(Qt::StrongFocus);
+    LabelUser->installEventFilter(this);
+
+    for (const GridColumn& column : kGridColumns) {
+        newTitle(column.titleIndex, column.title, column.left, kTitleTop, column.width,
+                 column.colour);
+        Column& labels = this->*column.labels;
+        for (int row = 0; row < kRows; ++row)
+            labels[static_cast<std::size_t>(row)] =
+                NewLabel(this, QStringLiteral("%1_%2").arg(QLatin1StringView(column.name)).arg(row),
+                         column.left, RowTop(row), column.width, column.colour);
+    }
+
+    HandleLoad(*this);
+}
+
+bool FormMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != LabelUser)
+        return QWidget::eventFilter(watched, event);
+    // A click is a press and a release of the left button over the name; Space or Enter on
+    // the focused name does the same for the keyboard.
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            LabelUser->rect().contains(mouse->position().toPoint()))
+            HandleClick(*this);
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            HandleClick(*this);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,80 @@
+#include "user_view.h"
+
+#include "form_main.h"
+#include "grid_columns.h"
+#include "load_report.h"
+#include "user_list.h"
+#include "windows1252.h"
+
+#include <QLabel>
+
+namespace {
+
+// The mark for a right that is granted.
+const QString kMark = QString(QChar(0x00A4));
+
+} // namespace
+
+void SetCellText(QLabel* cell, const QString& text) {
+    cell->setText(text);
+    const bool clipped = !text.isEmpty() &&
+                         cell->fontMetrics().horizontalAdvance(text) > cell->contentsRect().width();
+    // A text too wide for its cell keeps its beginning in sight, and shows whole as a tooltip.
+    // Tooltips guess at markup, so the text goes in escaped.
+    cell->setAlignment(clipped ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    cell->setToolTip(
+        clipped ? QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped())
+                : QString());
+}
+
+std::expected<void, LoadFailure> ShowUser(FormMain& form) {
+    auto found = FindUser(form.CurrentUser);
+    if (!found)
+        return std::unexpected(std::move(found.error()));
+    const UserRecord& user = **found;
+    SetCellText(form.LabelUser, FromWindows1252(user.Name));
+
+    for (const GridColumn& column : kGridColumns)
+        for (int row = 1; row < FormMain::kRows; ++row)
+            SetCellText((form.*column.labels)[static_cast<std::size_t>(row)], QString());
+
+    const int entries = EntryCount(user);
+    for (int k = 1; k <= entries; ++k) {
+        if (k >= FormMain::kRows)
+            return std::unexpected(LoadFailure{
+                LoadFailure::Kind::NoSuchRow,
+                QStringLiteral("User %1 has %2 paths, but the window has rows for the first %3 "
+                               "only.")
+                    .arg(FromWindows1252(user.Name))
+                    .arg(entries)
+                    .arg(FormMain::kRows - 1)
+                    .toStdString()});
+        const auto row = static_cast<std::size_t>(k);
+        const PathEntry& entry = user.Entries[row];
+        SetCellText(form.LabelLevel[row], FromWindows1252(entry.Level));
+        SetCellText(form.LabelPath[row], FromWindows1252(user.Paths[row]));
+        for (const GridColumn& column : kGridColumns)
+            if (column.flag != nullptr && entry.*column.flag)
+                (form.*column.labels)[row]->setText(kMark);
+    }
+    return {};
+}
+
+void HandleLoad(FormMain& form) {
+    auto loaded = LoadReport();
+    if (!loaded) {
+        form.ReportFailure(loaded.error());
+        return;
+    }
+    if (auto shown = ShowUser(form); !shown)
+        form.ReportFailure(shown.error());
+}
+
+void HandleClick(FormMain& form) {
+    // Without a user there is nothing to step to; the load has already said why.
+    if (UserCount() == 0)
+        return;
+    form.CurrentUser = form.CurrentUser >= UserCount() ? 1 : form.CurrentUser + 1;
+    if (auto shown = ShowUser(form); !shown)
+        form.ReportFailure(shown.error());
+}

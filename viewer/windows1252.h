@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+// Report text, in the Windows code page it was written in, as text to show.
+QString FromWindows1252(std::string_view bytes);
