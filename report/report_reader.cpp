@@ -17,7 +17,10 @@ constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
 // Paths in descriptions are UTF-8, like the rest of their text.
 std::string Quoted(const fs::path& path) {
     const std::u8string utf8 = path.u8string();
-    return "\"" + std::string(utf8.begin(), utf8.end()) + "\"";
+    std::string quoted = "\"";
+    quoted.append(utf8.begin(), utf8.end());
+    quoted += '"';
+    return quoted;
 }
 
 std::unexpected<LoadFailure> CannotOpen(std::string description) {

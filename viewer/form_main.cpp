@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 
 namespace {
 
@@ -39,27 +41,23 @@ QFont TitleFont() {
 }
 
 // Every label looks alike: grey ground, a thin black border, centred plain text in its
-// column's colour. Report text is never read as markup.
+// column's colour. Report text is never read as markup. The window paints the grounds and
+// borders of all labels in one pass (see paintEvent), so each label draws its text alone.
 QLabel* NewLabel(QWidget* window, const QString& name, int left, int top, int width,
                  TextColour colour) {
     auto* label = new QLabel(window);
     label->setObjectName(name);
     label->setGeometry(Pixels(left), Pixels(top), Pixels(width), Pixels(kLabelHeight));
+    label->setContentsMargins(1, 1, 1, 1); // inside the border
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
-    label->setFrameShape(QFrame::Box);
-    label->setFrameShadow(QFrame::Plain);
-    label->setLineWidth(1);
-    label->setAutoFillBackground(true);
-    // The border is drawn in WindowText and the text in Text, so that the two can differ.
     QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, QColor(128, 128, 128));
-    palette.setColor(QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::Text, TextColourOf(colour));
+    palette.setColor(QPalette::WindowText, TextColourOf(colour));
     label->setPalette(palette);
-    label->setForegroundRole(QPalette::Text);
     return label;
 }
+
+const QColor kLabelGround(128, 128, 128);
 
 } // namespace
 
@@ -84,10 +82,12 @@ FormMain::FormMain(FailureReport reportFailure) : m_reportFailure(std::move(repo
         title->setFont(titleFont);
         SetCellText(title, QString::fromLatin1(text));
         LabelTitle[static_cast<std::size_t>(index)] = title;
+        m_cells.push_back(title->geometry());
     };
 
     newTitle(12, "User:", 60, 60, 915, TextColour::Light);
     LabelUser = NewLabel(this, QStringLiteral("LabelUser"), 960, 60, 2115, TextColour::Light);
+    m_cells.push_back(LabelUser->geometry());
     LabelUser->setFocusPolicy(Qt::StrongFocus);
     LabelUser->installEventFilter(this);
 
@@ -95,13 +95,27 @@ FormMain::FormMain(FailureReport reportFailure) : m_reportFailure(std::move(repo
         newTitle(column.titleIndex, column.title, column.left, kTitleTop, column.width,
                  column.colour);
         Column& labels = this->*column.labels;
-        for (int row = 0; row < kRows; ++row)
-            labels[static_cast<std::size_t>(row)] =
+        for (int row = 0; row < kRows; ++row) {
+            QLabel* cell =
                 NewLabel(this, QStringLiteral("%1_%2").arg(QLatin1StringView(column.name)).arg(row),
                          column.left, RowTop(row), column.width, column.colour);
+            labels[static_cast<std::size_t>(row)] = cell;
+            m_cells.push_back(cell->geometry());
+        }
     }
 
     HandleLoad(*this);
+}
+
+void FormMain::paintEvent(QPaintEvent* event) {
+    // One painter for the grounds and borders of every label in need, rather than a frame and
+    // a fill in each of 362 labels: most of what a click costs is this painting.
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    painter.setBrush(kLabelGround);
+    for (const QRect& cell : m_cells)
+        if (event->region().intersects(cell))
+            painter.drawRect(cell.adjusted(0, 0, -1, -1));
 }
 
 bool FormMain::eventFilter(QObject* watched, QEvent* event) {

@@ -2,10 +2,12 @@
 
 #include "load_failure.h"
 
+#include <QRect>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QLabel;
 
@@ -38,7 +40,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     FailureReport m_reportFailure;
+    std::vector<QRect> m_cells; // where every label stands, for painting their grounds
 };

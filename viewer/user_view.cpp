@@ -34,29 +34,27 @@ std::expected<void, LoadFailure> ShowUser(FormMain& form) {
     const UserRecord& user = **found;
     SetCellText(form.LabelUser, FromWindows1252(user.Name));
 
-    for (const GridColumn& column : kGridColumns)
-        for (int row = 1; row < FormMain::kRows; ++row)
-            SetCellText((form.*column.labels)[static_cast<std::size_t>(row)], QString());
-
+    // Each row is written once: an entry's texts and marks, or empty past the last entry.
     const int entries = EntryCount(user);
-    for (int k = 1; k <= entries; ++k) {
-        if (k >= FormMain::kRows)
-            return std::unexpected(LoadFailure{
-                LoadFailure::Kind::NoSuchRow,
-                QStringLiteral("User %1 has %2 paths, but the window has rows for the first %3 "
-                               "only.")
-                    .arg(FromWindows1252(user.Name))
-                    .arg(entries)
-                    .arg(FormMain::kRows - 1)
-                    .toStdString()});
+    for (int k = 1; k < FormMain::kRows; ++k) {
         const auto row = static_cast<std::size_t>(k);
-        const PathEntry& entry = user.Entries[row];
-        SetCellText(form.LabelLevel[row], FromWindows1252(entry.Level));
-        SetCellText(form.LabelPath[row], FromWindows1252(user.Paths[row]));
+        const PathEntry* entry = k <= entries ? &user.Entries[row] : nullptr;
+        SetCellText(form.LabelLevel[row], entry ? FromWindows1252(entry->Level) : QString());
+        SetCellText(form.LabelPath[row], entry ? FromWindows1252(user.Paths[row]) : QString());
         for (const GridColumn& column : kGridColumns)
-            if (column.flag != nullptr && entry.*column.flag)
-                (form.*column.labels)[row]->setText(kMark);
+            if (column.flag != nullptr)
+                (form.*column.labels)[row]->setText(entry && entry->*column.flag ? kMark
+                                                                                 : QString());
     }
+    if (entries >= FormMain::kRows)
+        return std::unexpected(
+            LoadFailure{LoadFailure::Kind::NoSuchRow,
+                        QStringLiteral("User %1 has %2 paths, but the window has rows for the "
+                                       "first %3 only.")
+                            .arg(FromWindows1252(user.Name))
+                            .arg(entries)
+                            .arg(FormMain::kRows - 1)
+                            .toStdString()});
     return {};
 }
 

@@ -133,12 +133,18 @@ void FormMainTest::labelsStandWhereTheGridSays() {
 
     const QList<QLabel*> labels = window.findChildren<QLabel*>();
     QCOMPARE(labels.size(), 2 + 12 + 12 * FormMain::kRows);
+    // What the screen shows: the dark window, and every label grey inside a black border.
+    const QImage shot = window.grab().toImage();
+    QCOMPARE(shot.pixelColor(0, 0), QColor(64, 64, 64));
+    QCOMPARE(shot.pixelColor(802, 506), QColor(64, 64, 64));
     for (QLabel* label : labels) {
-        QVERIFY2(window.rect().contains(label->geometry()), qPrintable(label->objectName()));
+        const QRect cell = label->geometry();
+        QVERIFY2(window.rect().contains(cell), qPrintable(label->objectName()));
         QCOMPARE(label->height(), 17);
-        QCOMPARE(label->palette().color(QPalette::Window), QColor(128, 128, 128));
         QCOMPARE(label->textFormat(), Qt::PlainText);
-        QCOMPARE(label->frameShape(), QFrame::Box);
+        QCOMPARE(shot.pixelColor(cell.topLeft()), QColor(Qt::black));
+        QCOMPARE(shot.pixelColor(cell.bottomRight()), QColor(Qt::black));
+        QCOMPARE(shot.pixelColor(cell.left() + 1, cell.bottom() - 1), QColor(128, 128, 128));
     }
     QCOMPARE(window.LabelUser->geometry(), QRect(64, 4, 141, 17));
     QCOMPARE(window.LabelTitle[12]->geometry(), QRect(4, 4, 61, 17));
@@ -166,7 +172,7 @@ void FormMainTest::labelsStandWhereTheGridSays() {
         QVERIFY(last && first);
         QCOMPARE(last->geometry(), c.lastRow);
         QCOMPARE(first->y(), 40);
-        QCOMPARE(last->palette().color(QPalette::Text), c.colour);
+        QCOMPARE(last->palette().color(QPalette::WindowText), c.colour);
     }
 }
 

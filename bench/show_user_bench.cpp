@@ -1,0 +1,131 @@
+// The cost of one click: showing a user of 28 entries after another of 28, and the repaint it
+// causes, beside the floor of a plain window holding as many plain labels at the same places
+// whose row texts are set and repainted the same way.
+
+#include "form_main.h"
+#include "grid_columns.h"
+#include "user_view.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+QByteArray TwoFullUsers() {
+    QByteArray report = "USERS AND THEIR ASSIGNED PATHS\r\n";
+    for (const char* user : {"alice", "bob"}) {
+        report += QByteArray(user) + "\r\n";
+        for (int k = 1; k <= 28; ++k)
+            report += QByteArray(k % 2 ? "RH" : "  ") + "[" + QByteArray::number(k % 10) +
+                      "] C:\\ftp\\users\\" + user + "\\folder" + QByteArray::number(k) + ": " +
+                      (k % 3 ? "Read List + Applies for subdirs"
+                             : "Create Delete Execute List Read Remove Write") +
+                      "\r\n";
+    }
+    return report;
+}
+
+void BM_Click(benchmark::State& state) {
+    QTemporaryDir prefix;
+    const QString folder = prefix.path() + "/dosdevices/c:/Online/War-ftpd";
+    QDir().mkpath(folder);
+    QFile file(folder + "/UserPathsReport.txt");
+    file.open(QIODevice::WriteOnly);
+    file.write(TwoFullUsers());
+    file.close();
+    qputenv("WINEPREFIX", prefix.path().toLocal8Bit());
+
+    FormMain window(
+        [&](QWidget*, const LoadFailure& f) { state.SkipWithError(f.description.c_str()); });
+    window.show();
+    for (auto _ : state) {
+        HandleClick(window);
+        benchmark::DoNotOptimize(window.grab());
+    }
+}
+BENCHMARK(BM_Click)->Unit(benchmark::kMillisecond);
+
+// The floor; with `framed`, its labels also get the grid's grey ground and border, to show how
+// much of a click is the look itself.
+void PlainLabels(benchmark::State& state, bool framed) {
+    QWidget window;
+    window.setFixedSize(Pixels(kClientWidth), Pixels(kClientHeight));
+    auto place = [&](int left, int top, int width, const QString& text) {
+        auto* label = new QLabel(text, &window);
+        if (framed) {
+            label->setFrameShape(QFrame::Box);
+            label->setAutoFillBackground(true);
+        }
+        label->setGeometry(Pixels(left), Pixels(top), Pixels(width), Pixels(kLabelHeight));
+        return label;
+    };
+    place(60, 60, 915, "User:");
+    place(960, 60, 2115, "alice");
+    std::vector<QLabel*> rows;
+    for (const GridColumn& column : kGridColumns) {
+        place(column.left, kTitleTop, column.width, column.title);
+        for (int row = 0; row < FormMain::kRows; ++row) {
+            QLabel* label = place(column.left, RowTop(row), column.width, {});
+            if (row > 0)
+                rows.push_back(label);
+        }
+    }
+    const QString texts[2][2] = {{"C:\\ftp\\users\\alice\\folder1", QString(QChar(0x00A4))},
+                                 {"C:\\ftp\\users\\bob\\folder1", QString()}};
+    window.show();
+    int turn = 0;
+    for (auto _ : state) {
+        turn ^= 1;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            rows[i]->setText(i < 28 ? texts[turn][0] : texts[(turn + i) % 2][1]);
+        benchmark::DoNotOptimize(window.grab());
+    }
+}
+void BM_PlainLabels(benchmark::State& state) {
+    PlainLabels(state, false);
+}
+void BM_FramedLabels(benchmark::State& state) {
+    PlainLabels(state, true);
+}
+BENCHMARK(BM_PlainLabels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FramedLabels)->Unit(benchmark::kMillisecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const double floor = m_times["BM_PlainLabels"];
+        const double click = m_times["BM_Click"];
+        if (floor > 0 && click > 0)
+            std::printf("\nOne click takes %.2fx the floor of 336 plain label texts set and "
+                        "repainted (goal: within 1.1x); framed labels alone take %.2fx.\n",
+                        click / floor, m_times["BM_FramedLabels"] / floor);
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}
