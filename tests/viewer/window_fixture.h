@@ -1,0 +1,86 @@
+#pragma once
+
+// Opens the real window on a report placed where the program reads it, and reads what the
+// window shows, for the tests of the window.
+
+#include "form_main.h"
+#include "grid_columns.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+namespace window_fixture {
+
+inline const QString kData = QStringLiteral(PERMORA_TEST_DATA);
+inline const QString kMark = QString(QChar(0x00A4));
+
+// A Wine prefix of the test's own, holding the report (or none) where the program looks.
+class Prefix {
+public:
+    explicit Prefix(const QByteArray& report, bool withReport = true) {
+        const QString folder = reportFolder();
+        QDir().mkpath(folder);
+        if (withReport) {
+            QFile file(folder + "/UserPathsReport.txt");
+            file.open(QIODevice::WriteOnly);
+            file.write(report);
+        }
+        qputenv("WINEPREFIX", m_dir.path().toLocal8Bit());
+    }
+    static Prefix Fixture(const QString& name) {
+        QFile file(kData + "/" + name);
+        file.open(QIODevice::ReadOnly);
+        return Prefix(file.readAll());
+    }
+    static Prefix Missing() { return Prefix({}, false); }
+    QString path() const { return m_dir.path(); }
+    QString reportFolder() const { return m_dir.path() + "/dosdevices/c:/Online/War-ftpd"; }
+    QString reportPath() const { return reportFolder() + "/UserPathsReport.txt"; }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The window as it opens, with every failure it reports caught instead of shown.
+struct Opened {
+    std::vector<LoadFailure> failures;
+    std::unique_ptr<FormMain> window;
+
+    Opened() {
+        window = std::make_unique<FormMain>(
+            [this](QWidget*, const LoadFailure& failure) { failures.push_back(failure); });
+        window->show();
+    }
+    QString cell(const char* column, int row) const {
+        auto* label = window->findChild<QLabel*>(QStringLiteral("%1_%2").arg(column).arg(row));
+        return label ? label->text() : QStringLiteral("<no such label>");
+    }
+    QString user() const { return window->findChild<QLabel*>("LabelUser")->text(); }
+    void click() const {
+        QTest::mouseClick(window->findChild<QLabel*>("LabelUser"), Qt::LeftButton);
+    }
+    // The marks of one row, column by column from Root to Recursive, as "RH..." letters.
+    QString marks(int row) const {
+        QString letters;
+        for (const GridColumn& column : kGridColumns)
+            if (column.flag != nullptr)
+                letters += cell(column.name, row) == kMark ? QChar(column.title[0]) : QChar('.');
+        return letters;
+    }
+    bool rowsEmpty(int from, int to) const {
+        for (const GridColumn& column : kGridColumns)
+            for (int row = from; row <= to; ++row)
+                if (!cell(column.name, row).isEmpty())
+                    return false;
+        return true;
+    }
+};
+
+} // namespace window_fixture
+
+using namespace window_fixture;
