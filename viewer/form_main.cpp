@@ -1,6 +1,7 @@
 #include "form_main.h"
 
 #include "grid_columns.h"
+#include "task_bar.h"
 #include "user_view.h"
 
 #include <QApplication>
@@ -69,6 +70,7 @@ FormMain::FormMain(FailureReport reportFailure) : m_reportFailure(std::move(repo
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setAttribute(Qt::WA_QuitOnClose);
     setFixedSize(Pixels(kClientWidth), Pixels(kClientHeight));
+    KeepOutOfTaskBar(*this);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(64, 64, 64));

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Starts the real program in a real X server with a window manager on it, and uses it as a
+# person would: finds its window, looks at it, clicks the user name, and closes it.
+# Usage: real_window_test.sh PROGRAM REPORT, where REPORT is the example report (two users).
+set -euo pipefail
+program=$1
+report=$2
+caption='Permora for WAR-FTP'
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Xvfb picks a free display itself and names it once it takes clients.
+mkfifo "$work/display" "$work/wm"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+read -r -t 30 number <"$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$number"
+
+# Openbox runs its startup command once it manages the screen.
+openbox --startup "sh -c 'echo ready >$work/wm'" >"$work/openbox.log" 2>&1 &
+pids+=($!)
+read -r -t 30 _ <"$work/wm" || fail "openbox did not start"
+
+# A Wine prefix of the test's own, with the report where the program reads it.
+folder="$work/prefix/dosdevices/c:/Online/War-ftpd"
+mkdir -p "$folder"
+cp "$report" "$folder/UserPathsReport.txt"
+WINEPREFIX="$work/prefix" QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+pids+=("$program_pid")
+
+window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$caption\$" | head -n 1)
+[ -n "$window" ] || fail "no window captioned '$caption'"
+
+# Reading the screen: one pixel, or a region as text, of the window's client area.
+pixel() { import -window "$window" -crop "1x1+$1+$2" +repage txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
+region() { import -window "$window" -crop "$1" +repage txt:- | tail -n +2; }
+shot() { import -window "$window" "rgb:$1"; }
+# Waits, up to a deadline, until a condition holds, trying again as soon as it fails.
+await() {
+    local what=$1
+    shift
+    for _ in $(seq 300); do
+        if "$@"; then return 0; fi
+        sleep 0.05
+    done
+    fail "$what"
+}
+
+await "the window was never painted" test "$(pixel 0 0)" = "#404040"
+
+geometry=$(xwininfo -id "$window")
+grep -q 'Width: 804$' <<<"$geometry" || fail "client area is not 804 wide: $geometry"
+grep -q 'Height: 508$' <<<"$geometry" || fail "client area is not 508 high: $geometry"
+hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+grep -q 'minimum size: 804 by 508' <<<"$hints" || fail "minimum size: $hints"
+grep -q 'maximum size: 804 by 508' <<<"$hints" || fail "maximum size: $hints"
+await "the window manager never listed its actions" \
+    sh -c "xprop -id $window _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_CLOSE"
+actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+if grep -q MAXIMIZE <<<"$actions"; then fail "the window can be maximised: $actions"; fi
+xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
+    fail "the window does not ask to stay out of the task bar"
+
+# The window ground, a label's ground, and a marked cell (alice's root path) beside an empty
+# one (her second path is not a root path).
+[ "$(pixel 2 2)" = "#404040" ] || fail "window background is $(pixel 2 2)"
+[ "$(pixel 100 100)" = "#808080" ] || fail "label background is $(pixel 100 100)"
+[ "$(region 43x14+273+57)" != "$(region 43x14+273+73)" ] || fail "a mark looks like no mark"
+
+shot "$work/alice.rgb"
+differs() { shot "$work/now.rgb"; ! cmp -s "$work/now.rgb" "$work/$1"; }
+same() { shot "$work/now.rgb"; cmp -s "$work/now.rgb" "$work/$1"; }
+xdotool mousemove --window "$window" 134 12 click 1
+await "a click on the user name did not change the grid" differs alice.rgb
+xdotool mousemove --window "$window" 134 12 click 1
+await "a click past the last user did not bring back the first" same alice.rgb
+
+# Closing as the window manager's close button does.
+wmctrl -c "$caption"
+timeout 30 tail --pid="$program_pid" -f /dev/null || fail "the program did not exit on close"
+status=0
+wait "$program_pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program exited with status $status"
+echo "real window: found, looked at, clicked and closed"
