@@ -1,6 +1,7 @@
 #include "form_main.h"
 
 #include "grid_columns.h"
+#include "grid_paint.h"
 #include "task_bar.h"
 #include "user_view.h"
 
@@ -52,9 +53,13 @@ QLabel* NewLabel(QWidget* window, const QString& name, int left, int top, int wi
     label->setContentsMargins(1, 1, 1, 1); // inside the border
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, TextColourOf(colour));
-    label->setPalette(palette);
+    // Light text comes from the window's palette; only the orange and red columns need one of
+    // their own.
+    if (colour != TextColour::Light) {
+        QPalette palette = window->palette();
+        palette.setColor(QPalette::WindowText, TextColourOf(colour));
+        label->setPalette(palette);
+    }
     return label;
 }
 
@@ -74,8 +79,10 @@ FormMain::FormMain(FailureReport reportFailure) : m_reportFailure(std::move(repo
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(64, 64, 64));
+    palette.setColor(QPalette::WindowText, TextColourOf(TextColour::Light));
     setPalette(palette);
 
+    std::vector<QRect> cells; // where every label stands
     const QFont titleFont = TitleFont();
     auto newTitle = [&](int index, const char* text, int left, int top, int width,
                         TextColour colour) {
@@ -84,12 +91,12 @@ FormMain::FormMain(FailureReport reportFailure) : m_reportFailure(std::move(repo
         title->setFont(titleFont);
         SetCellText(title, QString::fromLatin1(text));
         LabelTitle[static_cast<std::size_t>(index)] = title;
-        m_cells.push_back(title->geometry());
+        cells.push_back(title->geometry());
     };
 
     newTitle(12, "User:", 60, 60, 915, TextColour::Light);
     LabelUser = NewLabel(this, QStringLiteral("LabelUser"), 960, 60, 2115, TextColour::Light);
-    m_cells.push_back(LabelUser->geometry());
+    cells.push_back(LabelUser->geometry());
     LabelUser->setFocusPolicy(Qt::StrongFocus);
     LabelUser->installEventFilter(this);
 
@@ -102,22 +109,23 @@ FormMain::FormMain(FailureReport reportFailure) : m_reportFailure(std::move(repo
                 NewLabel(this, QStringLiteral("%1_%2").arg(QLatin1StringView(column.name)).arg(row),
                          column.left, RowTop(row), column.width, column.colour);
             labels[static_cast<std::size_t>(row)] = cell;
-            m_cells.push_back(cell->geometry());
+            cells.push_back(cell->geometry());
         }
     }
 
+    m_paint = PlanGridPaint(cells);
     HandleLoad(*this);
 }
 
-void FormMain::paintEvent(QPaintEvent* event) {
-    // One painter for the grounds and borders of every label in need, rather than a frame and
-    // a fill in each of 362 labels: most of what a click costs is this painting.
+void FormMain::paintEvent(QPaintEvent*) {
+    // The grounds and borders of all labels at once, planned when the window was built, rather
+    // than a fill and a frame in each of 362 labels: most of what a click costs is painting.
+    // The painter is clipped to what needs repainting.
     QPainter painter(this);
-    painter.setPen(Qt::black);
-    painter.setBrush(kLabelGround);
-    for (const QRect& cell : m_cells)
-        if (event->region().intersects(cell))
-            painter.drawRect(cell.adjusted(0, 0, -1, -1));
+    for (const QRect& ground : m_paint.grounds)
+        painter.fillRect(ground, kLabelGround);
+    for (const QRect& line : m_paint.lines)
+        painter.fillRect(line, Qt::black);
 }
 
 bool FormMain::eventFilter(QObject* watched, QEvent* event) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "grid_paint.h"
 #include "load_failure.h"
 
-#include <QRect>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -44,5 +44,5 @@ protected:
 
 private:
     FailureReport m_reportFailure;
-    std::vector<QRect> m_cells; // where every label stands, for painting their grounds
+    GridPaint m_paint; // the labels' grounds and borders
 };

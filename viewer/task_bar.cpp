@@ -4,10 +4,9 @@
 #include <QWidget>
 
 #ifdef PERMORA_X11
-#include <xcb/xcb.h>
-
 #include <cstdlib>
 #include <memory>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -24,10 +23,14 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 
 void KeepOutOfTaskBar([[maybe_unused]] QWidget& window) {
 #ifdef PERMORA_X11
+    // Only on the X11 platform itself: the offscreen platform can answer for X11 as well,
+    // without a connection of its own.
+    if (QGuiApplication::platformName() != QLatin1StringView("xcb"))
+        return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr)
-        return; // not on X11: offscreen, Wayland
-    xcb_connection_t* connection = x11->connection();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr)
+        return;
     const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
     const xcb_atom_t skipTaskbar = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
     if (state == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE)

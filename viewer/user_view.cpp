@@ -6,6 +6,7 @@
 #include "user_list.h"
 #include "windows1252.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace {
@@ -17,8 +18,12 @@ const QString kMark = QString(QChar(0x00A4));
 
 void SetCellText(QLabel* cell, const QString& text) {
     cell->setText(text);
-    const bool clipped = !text.isEmpty() &&
-                         cell->fontMetrics().horizontalAdvance(text) > cell->contentsRect().width();
+    // Measuring shapes the text, which costs more than setting it; a text short enough to fit
+    // even in the font's widest characters needs no measuring.
+    const QFontMetrics metrics = cell->fontMetrics();
+    const int room = cell->contentsRect().width();
+    const bool clipped =
+        text.size() * metrics.maxWidth() > room && metrics.horizontalAdvance(text) > room;
     // A text too wide for its cell keeps its beginning in sight, and shows whole as a tooltip.
     // Tooltips guess at markup, so the text goes in escaped.
     cell->setAlignment(clipped ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);

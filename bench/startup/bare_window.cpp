@@ -1,0 +1,13 @@
+// The start-up no Qt Widgets program can beat: one empty window of Permora's size.
+#include "first_frame.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setFixedSize(804, 508);
+    window.show();
+    QuitAfterFirstFrame(window);
+    return QApplication::exec();
+}
