@@ -1,5 +1,5 @@
 // Loading the largest report the program accepts, beside the floor of only reading its bytes
-// and cutting them at commas and line ends.
+// in one read and cutting them at commas and line ends with memchr.
 
 #include "load_report.h"
 #include "report_generator.h"
@@ -8,12 +8,10 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -30,10 +28,10 @@ const std::filesystem::path& LargestReport() {
 void BM_ReadAndCut(benchmark::State& state) {
     const auto size = static_cast<std::size_t>(std::filesystem::file_size(LargestReport()));
     for (auto _ : state) {
-        const int fd = ::open(LargestReport().c_str(), O_RDONLY);
+        std::FILE* file = std::fopen(LargestReport().string().c_str(), "rb");
         auto buffer = std::make_unique_for_overwrite<char[]>(size);
-        const ssize_t got = ::read(fd, buffer.get(), size);
-        ::close(fd);
+        const std::size_t got = std::fread(buffer.get(), 1, size, file);
+        std::fclose(file);
         std::size_t items = 0;
         const char* p = buffer.get();
         const char* end = p + got;

@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -22,7 +22,7 @@ const std::filesystem::path& ScratchFile() {
         const std::filesystem::path shm = "/dev/shm";
         const auto folder =
             std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
-        return folder / ("permora-fuzz-" + std::to_string(getpid()) + ".txt");
+        return folder / ("permora-fuzz-" + std::to_string(std::random_device{}()) + ".txt");
     }();
     return path;
 }

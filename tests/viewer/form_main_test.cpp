@@ -33,6 +33,7 @@ private slots:
     void windows1252BytesShowAsTheirCharacters();
     void clippedTextShowsWholeAsTooltip();
     void failureBoxShowsPlainTextWithOk();
+    void loadAndTwentyClicks();
 };
 
 void FormMainTest::emptyWindowBeforeAnyUser() {
@@ -287,6 +288,24 @@ void FormMainTest::failureBoxShowsPlainTextWithOk() {
     QCOMPARE(text, QStringLiteral("<b>not bold</b>"));
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+// The whole of a run, load and twenty clicks through the example report, for the sanitizer
+// build to watch: it reports any memory error or leak of the program's own.
+void FormMainTest::loadAndTwentyClicks() {
+    const Prefix prefix = Prefix::Fixture("../../examples/UserPathsReport.txt");
+    const Opened opened;
+    QVERIFY(opened.failures.empty());
+    const QString first = opened.user();
+    QStringList seen;
+    for (int click = 0; click < 20; ++click) {
+        opened.click();
+        seen << opened.user();
+    }
+    QCOMPARE(seen.size(), 20);
+    QCOMPARE(seen[4], first); // five users: every fifth click comes back round
+    QCOMPARE(seen[19], first);
+    QVERIFY(opened.failures.empty());
 }
 
 QTEST_MAIN(FormMainTest)
