@@ -2,6 +2,7 @@
 // in one read and cutting them at commas and line ends with memchr.
 
 #include "load_report.h"
+#include "ratio_reporter.h"
 #include "report_generator.h"
 #include "user_list.h"
 
@@ -10,7 +11,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 
 namespace {
@@ -65,43 +65,18 @@ void BM_LoadReport(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadReport)->Unit(benchmark::kMicrosecond);
 
-// Prints the usual table, then how far loading is from the floor.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        // The median of the repetitions where there are any, else the one run.
-        for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (median || (run.run_type == Run::RT_Iteration &&
-                           !m_times.contains(run.run_name.function_name)))
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const double floor = m_times["BM_ReadAndCut"];
-        const double load = m_times["BM_LoadReport"];
+} // namespace
+
+int main(int argc, char** argv) {
+    RunWithRatios(argc, argv, [](const RatioReporter::Times& times) {
+        const double floor = times.contains("BM_ReadAndCut") ? times.at("BM_ReadAndCut") : 0;
+        const double load = times.contains("BM_LoadReport") ? times.at("BM_LoadReport") : 0;
         if (floor > 0 && load > 0)
             std::printf("\nReport of %zu items, %ju bytes: loading takes %.2fx the floor of "
                         "reading and cutting it (goal: within 2x).\n",
                         kMaxReportItems,
                         static_cast<std::uintmax_t>(std::filesystem::file_size(LargestReport())),
                         load / floor);
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
-} // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    });
     std::filesystem::remove(LargestReport());
 }

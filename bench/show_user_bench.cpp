@@ -4,6 +4,7 @@
 
 #include "form_main.h"
 #include "grid_columns.h"
+#include "ratio_reporter.h"
 #include "user_view.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 #include <memory>
 
 namespace {
@@ -97,41 +97,17 @@ void BM_FramedLabels(benchmark::State& state) {
 BENCHMARK(BM_PlainLabels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FramedLabels)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        // The median of the repetitions where there are any, else the one run.
-        for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (median || (run.run_type == Run::RT_Iteration &&
-                           !m_times.contains(run.run_name.function_name)))
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const double floor = m_times["BM_PlainLabels"];
-        const double click = m_times["BM_Click"];
-        if (floor > 0 && click > 0)
-            std::printf("\nOne click takes %.2fx the floor of 336 plain label texts set and "
-                        "repainted (goal: within 1.1x); framed labels alone take %.2fx.\n",
-                        click / floor, m_times["BM_FramedLabels"] / floor);
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    RunWithRatios(argc, argv, [](const RatioReporter::Times& times) {
+        auto time = [&](const char* name) { return times.contains(name) ? times.at(name) : 0.0; };
+        const double floor = time("BM_PlainLabels");
+        if (floor > 0 && time("BM_Click") > 0)
+            std::printf("\nOne click takes %.2fx the floor of 336 plain label texts set and "
+                        "repainted (goal: within 1.1x); framed labels alone take %.2fx.\n",
+                        time("BM_Click") / floor, time("BM_FramedLabels") / floor);
+    });
 }
