@@ -1,6 +1,6 @@
 #include "load_report.h"
 
-#include "report_items.h"
+#include "item_class.h"
 #include "report_location.h"
 #include "report_reader.h"
 #include "user_list.h"

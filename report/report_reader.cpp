@@ -1,6 +1,6 @@
 #include "report_reader.h"
 
-#include "report_items.h"
+#include "item_class.h"
 
 #include <algorithm>
 #include <cerrno>
