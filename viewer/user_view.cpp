@@ -27,9 +27,11 @@ void SetCellText(QLabel* cell, const QString& text) {
     // A text too wide for its cell keeps its beginning in sight, and shows whole as a tooltip.
     // Tooltips guess at markup, so the text goes in escaped.
     cell->setAlignment(clipped ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-    cell->setToolTip(
-        clipped ? QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped())
-                : QString());
+    if (clipped)
+        cell->setToolTip(
+            QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped()));
+    else if (!cell->toolTip().isEmpty())
+        cell->setToolTip(QString());
 }
 
 std::expected<void, LoadFailure> ShowUser(FormMain& form) {
