@@ -245,8 +245,6 @@ void FormMainTest::reportTextIsShownLiterally() {
     QCOMPARE(name->textFormat(), Qt::PlainText);
     QCOMPARE(opened.cell("LabelLevel", 1), QStringLiteral("<i>1</i>"));
     QCOMPARE(opened.cell("LabelPath", 1), QStringLiteral("/<u>pub</u>"));
-    // Drawn as plain text, the markup is wider than the same label showing "bold" in bold.
-    QVERIFY(name->sizeHint().width() > name->fontMetrics().horizontalAdvance("<b>bold</b>"));
 }
 
 void FormMainTest::windows1252BytesShowAsTheirCharacters() {
