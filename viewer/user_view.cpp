@@ -14,6 +14,17 @@ namespace {
 // The mark for a right that is granted.
 const QString kMark = QString(QChar(0x00A4));
 
+// Report text as shown in a cell. No cell shows more than a few dozen characters, but laying
+// out a text costs time for all of it, and a report line may be megabytes long: beyond this
+// length the text is cut, and its tooltip ends in an ellipsis.
+constexpr std::size_t kLongestShown = 1000;
+
+QString CellText(std::string_view bytes) {
+    if (bytes.size() <= kLongestShown)
+        return FromWindows1252(bytes);
+    return FromWindows1252(bytes.substr(0, kLongestShown)) + QChar(0x2026);
+}
+
 } // namespace
 
 void SetCellText(QLabel* cell, const QString& text) {
@@ -39,15 +50,15 @@ std::expected<void, LoadFailure> ShowUser(FormMain& form) {
     if (!found)
         return std::unexpected(std::move(found.error()));
     const UserRecord& user = **found;
-    SetCellText(form.LabelUser, FromWindows1252(user.Name));
+    SetCellText(form.LabelUser, CellText(user.Name));
 
     // Each row is written once: an entry's texts and marks, or empty past the last entry.
     const int entries = EntryCount(user);
     for (int k = 1; k < FormMain::kRows; ++k) {
         const auto row = static_cast<std::size_t>(k);
         const PathEntry* entry = k <= entries ? &user.Entries[row] : nullptr;
-        SetCellText(form.LabelLevel[row], entry ? FromWindows1252(entry->Level) : QString());
-        SetCellText(form.LabelPath[row], entry ? FromWindows1252(user.Paths[row]) : QString());
+        SetCellText(form.LabelLevel[row], entry ? CellText(entry->Level) : QString());
+        SetCellText(form.LabelPath[row], entry ? CellText(user.Paths[row]) : QString());
         for (const GridColumn& column : kGridColumns)
             if (column.flag != nullptr)
                 (form.*column.labels)[row]->setText(entry && entry->*column.flag ? kMark
@@ -58,7 +69,7 @@ std::expected<void, LoadFailure> ShowUser(FormMain& form) {
             LoadFailure{LoadFailure::Kind::NoSuchRow,
                         QStringLiteral("User %1 has %2 paths, but the window has rows for the "
                                        "first %3 only.")
-                            .arg(FromWindows1252(user.Name))
+                            .arg(CellText(user.Name))
                             .arg(entries)
                             .arg(FormMain::kRows - 1)
                             .toStdString()});

@@ -76,6 +76,10 @@ void FaultTableTest::faults_data() {
         << none << QString() << 1 << QString::fromLatin1("al\0ice", 6);
     QTest::newRow("one line of 200 MB")
         << file(QByteArray(200 * 1024 * 1024, 'x')) << range << "lists no users" << 0 << QString();
+    const QByteArray huge(20 * 1024 * 1024, 'n');
+    QTest::newRow("a user and a path of 20 MB each")
+        << file("USERS AND THEIR ASSIGNED PATHS\r\n" + huge + "\r\n  [1] /" + huge + ": Read\r\n")
+        << none << QString() << 1 << QString::fromLatin1(huge.left(1000)) + QChar(0x2026);
     QTest::newRow("10001 items") << file(Items(10001)) << none << QString() << 1000 << "user1";
     QTest::newRow("10002 items") << file(Items(10002)) << range << "more than 10001 items" << 0
                                  << QString();
