@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QRect>
-
 #include <vector>
 
 // What the window paints under its labels: grey grounds and one-pixel black borders. Labels
