@@ -108,6 +108,14 @@ TEST(ParsePathItem, FailureDescriptionOfAHugeItemStaysShort) {
     EXPECT_LT(parsed.error().description.size(), 200u);
 }
 
+TEST(ParsePathItem, FailureDescriptionQuotesTheItemAsUtf8) {
+    PathEntry entry;
+    std::string path;
+    auto parsed = ParsePathItem("[1] caf\xe9 \x80", entry, path); // Windows-1252 é and €
+    ASSERT_FALSE(parsed);
+    EXPECT_NE(parsed.error().description.find("caf\xc3\xa9 \xe2\x82\xac"), std::string::npos);
+}
+
 TEST(ParsePathItem, ItemThatIsNoPathItemFailsRatherThanReadingOutOfBounds) {
     // "]" in front of where a level can begin: the loader never passes such an item.
     PathEntry entry;

@@ -76,8 +76,12 @@ void FormMainTest::labelsStandWhereTheGridSays() {
         QVERIFY2(window.rect().contains(cell), qPrintable(label->objectName()));
         QCOMPARE(label->height(), 17);
         QCOMPARE(label->textFormat(), Qt::PlainText);
-        QCOMPARE(shot.pixelColor(cell.topLeft()), QColor(Qt::black));
-        QCOMPARE(shot.pixelColor(cell.bottomRight()), QColor(Qt::black));
+        const QPoint middle = cell.center();
+        for (const QPoint border :
+             {cell.topLeft(), cell.bottomRight(), QPoint(middle.x(), cell.top()),
+              QPoint(middle.x(), cell.bottom()), QPoint(cell.left(), middle.y()),
+              QPoint(cell.right(), middle.y())})
+            QCOMPARE(shot.pixelColor(border), QColor(Qt::black));
         QCOMPARE(shot.pixelColor(cell.left() + 1, cell.bottom() - 1), QColor(128, 128, 128));
     }
     QCOMPARE(window.LabelUser->geometry(), QRect(64, 4, 141, 17));
