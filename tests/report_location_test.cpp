@@ -6,13 +6,14 @@
 
 namespace {
 
+// Wine's drive mapping is used, and only makes sense, where the report is not at a real drive.
+#ifndef _WIN32
 TEST(MapWindowsPath, ReachesTheDriveThroughTheWinePrefix) {
     EXPECT_EQ(MapWindowsPath(kReportLocation, "/home/ann/.wine"),
               "/home/ann/.wine/dosdevices/c:/Online/War-ftpd/UserPathsReport.txt");
     EXPECT_EQ(MapWindowsPath(R"(D:\\a\b)", "/p"), "/p/dosdevices/d:/a/b");
 }
 
-#ifndef _WIN32
 // Restores an environment variable at the end of a test.
 class EnvGuard {
 public:

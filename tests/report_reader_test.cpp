@@ -136,6 +136,7 @@ TEST(ReportReader, OpenFailsWithTheCauseAndThePath) {
         {"no such folder", [](const TempReport& r) { return r.folder() / "nowhere" / "r.txt"; },
          "cannot be found: there is no folder"},
         {"a folder", [](const TempReport& r) { return r.folder(); }, "is a folder, not a file"},
+#ifndef _WIN32 // devices and symbolic links as a POSIX system has them
         {"a device", [](const TempReport&) { return std::filesystem::path("/dev/zero"); },
          "is not a file"},
         {"dangling link",
@@ -144,6 +145,7 @@ TEST(ReportReader, OpenFailsWithTheCauseAndThePath) {
              return r.folder() / "link.txt";
          },
          "cannot be found: there is no file"},
+#endif
     };
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.name);
