@@ -19,56 +19,45 @@ std::size_t MissingBlanks(std::string_view item) {
     return 0;
 }
 
-// The rights found in one pass backwards from the end of the item to its last colon, which is
-// where the path ends. `colon` is npos when the item has none. Each keyword is compared where
-// its first character stands, with the keyword's length known to the compiler, so that the
-// pass costs little more than reading the rights text once.
-struct Rights {
-    std::size_t colon = std::string_view::npos;
-    bool Create = false, Delete = false, Execute = false, List = false, Read = false,
-         Remove = false, Write = false, Recurse = false;
-};
-
 template <std::size_t N> bool StandsAt(const char* p, const char* end, const char (&keyword)[N]) {
     return static_cast<std::size_t>(end - p) >= N - 1 && std::memcmp(p, keyword, N - 1) == 0;
 }
 
-Rights ScanRights(std::string_view item) {
-    Rights r;
-    const char* const begin = item.data();
-    const char* const end = begin + item.size();
-    for (const char* p = end; p-- != begin;) {
+// Sets each right to whether its keyword stands anywhere in the rights text, in one pass: each
+// keyword is compared only where its first character stands, with its length known to the
+// compiler, so the pass costs little more than reading the text once.
+void ReadRights(std::string_view rights, PathEntry& entry) {
+    entry.Create = entry.Delete = entry.Execute = entry.List = entry.Read = entry.Remove =
+        entry.Write = entry.Recurse = false;
+    const char* const end = rights.data() + rights.size();
+    for (const char* p = rights.data(); p != end; ++p) {
         switch (*p) {
-        case ':':
-            r.colon = static_cast<std::size_t>(p - begin);
-            return r;
         case 'C':
-            r.Create = r.Create || StandsAt(p, end, "Create");
+            entry.Create = entry.Create || StandsAt(p, end, "Create");
             break;
         case 'D':
-            r.Delete = r.Delete || StandsAt(p, end, "Delete");
+            entry.Delete = entry.Delete || StandsAt(p, end, "Delete");
             break;
         case 'E':
-            r.Execute = r.Execute || StandsAt(p, end, "Execute");
+            entry.Execute = entry.Execute || StandsAt(p, end, "Execute");
             break;
         case 'L':
-            r.List = r.List || StandsAt(p, end, "List");
+            entry.List = entry.List || StandsAt(p, end, "List");
             break;
         case 'R':
-            r.Read = r.Read || StandsAt(p, end, "Read");
-            r.Remove = r.Remove || StandsAt(p, end, "Remove");
+            entry.Read = entry.Read || StandsAt(p, end, "Read");
+            entry.Remove = entry.Remove || StandsAt(p, end, "Remove");
             break;
         case 'W':
-            r.Write = r.Write || StandsAt(p, end, "Write");
+            entry.Write = entry.Write || StandsAt(p, end, "Write");
             break;
         case '+':
-            r.Recurse = r.Recurse || StandsAt(p, end, "+ Applies for subdirs");
+            entry.Recurse = entry.Recurse || StandsAt(p, end, "+ Applies for subdirs");
             break;
         default:
             break;
         }
     }
-    return r;
 }
 
 LoadFailure NoPath(std::string_view item) {
@@ -101,20 +90,13 @@ std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry&
     // The path ends at the last ":", not the first: a server on Windows names its paths with a
     // drive letter, and the rights text never holds a colon. One separator character after "]"
     // is skipped unread.
-    const Rights rights = ScanRights(item);
+    const std::size_t pathEnd = item.rfind(':');
     const std::size_t pathBegin = levelEnd + 2;
-    if (rights.colon == std::string_view::npos || rights.colon < pathBegin)
+    if (pathEnd == std::string_view::npos || pathEnd < pathBegin)
         return std::unexpected(NoPath(item));
-    path.assign(item.substr(pathBegin, rights.colon - pathBegin));
+    path.assign(item.substr(pathBegin, pathEnd - pathBegin));
 
-    entry.Create = rights.Create;
-    entry.Delete = rights.Delete;
-    entry.Execute = rights.Execute;
-    entry.List = rights.List;
-    entry.Read = rights.Read;
-    entry.Remove = rights.Remove;
-    entry.Write = rights.Write;
-    entry.Recurse = rights.Recurse;
+    ReadRights(item.substr(pathEnd + 1), entry);
 
     // The flag field is the first two characters once the missing blanks are back in front.
     const std::string_view flags = item.substr(0, 2 - missing);
