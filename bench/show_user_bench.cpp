@@ -4,6 +4,7 @@
 
 #include "form_main.h"
 #include "grid_columns.h"
+#include "plain_label_grid.h"
 #include "ratio_reporter.h"
 #include "user_view.h"
 
@@ -56,27 +57,7 @@ BENCHMARK(BM_Click)->Unit(benchmark::kMillisecond);
 // much of a click is the look itself.
 void PlainLabels(benchmark::State& state, bool framed) {
     QWidget window;
-    window.setFixedSize(Pixels(kClientWidth), Pixels(kClientHeight));
-    auto place = [&](int left, int top, int width, const QString& text) {
-        auto* label = new QLabel(text, &window);
-        if (framed) {
-            label->setFrameShape(QFrame::Box);
-            label->setAutoFillBackground(true);
-        }
-        label->setGeometry(Pixels(left), Pixels(top), Pixels(width), Pixels(kLabelHeight));
-        return label;
-    };
-    place(60, 60, 915, "User:");
-    place(960, 60, 2115, "alice");
-    std::vector<QLabel*> rows;
-    for (const GridColumn& column : kGridColumns) {
-        place(column.left, kTitleTop, column.width, column.title);
-        for (int row = 0; row < FormMain::kRows; ++row) {
-            QLabel* label = place(column.left, RowTop(row), column.width, {});
-            if (row > 0)
-                rows.push_back(label);
-        }
-    }
+    const std::vector<QLabel*> rows = PlacePlainLabelGrid(window, framed);
     const QString texts[2][2] = {{"C:\\ftp\\users\\alice\\folder1", QString(QChar(0x00A4))},
                                  {"C:\\ftp\\users\\bob\\folder1", QString()}};
     window.show();
