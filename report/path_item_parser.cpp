@@ -60,14 +60,21 @@ void ReadRights(std::string_view rights, PathEntry& entry) {
     }
 }
 
-LoadFailure NoPath(std::string_view item) {
+// What is wrong with a path item that has no path: no ":" behind its level at all, or one
+// right behind the "]", with no room for a path in between.
+enum class Missing { Colon, Room };
+
+LoadFailure NoPath(std::string_view item, Missing missing) {
     // A report line can be megabytes long; the message box needs only enough to find it.
     constexpr std::size_t kShown = 80;
     std::string shown = Windows1252ToUtf8(item.substr(0, kShown));
     if (item.size() > kShown)
         shown += "...";
-    return {LoadFailure::Kind::InvalidArgument, "The report holds a path item without a path: \"" +
-                                                    shown + "\" has no \":\" after its level."};
+    return {LoadFailure::Kind::InvalidArgument,
+            "The report holds a path item without a path: \"" + shown +
+                (missing == Missing::Colon
+                     ? "\" has no \":\" after its level."
+                     : "\" leaves no room for a path between its level and its \":\".")};
 }
 
 } // namespace
@@ -84,7 +91,7 @@ std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry&
     // item at all can have its "]" in front of that.
     const std::size_t levelBegin = 3 - missing;
     if (levelEnd < levelBegin)
-        return std::unexpected(NoPath(item));
+        return std::unexpected(NoPath(item, Missing::Colon));
     entry.Level.assign(item.substr(levelBegin, levelEnd - levelBegin));
 
     // The path ends at the last ":", not the first: a server on Windows names its paths with a
@@ -92,8 +99,10 @@ std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry&
     // is skipped unread.
     const std::size_t pathEnd = item.rfind(':');
     const std::size_t pathBegin = levelEnd + 2;
-    if (pathEnd == std::string_view::npos || pathEnd < pathBegin)
-        return std::unexpected(NoPath(item));
+    if (pathEnd == std::string_view::npos || pathEnd < levelEnd)
+        return std::unexpected(NoPath(item, Missing::Colon));
+    if (pathEnd < pathBegin)
+        return std::unexpected(NoPath(item, Missing::Room));
     path.assign(item.substr(pathBegin, pathEnd - pathBegin));
 
     ReadRights(item.substr(pathEnd + 1), entry);

@@ -1,6 +1,7 @@
 #include "report_reader.h"
 
 #include "item_class.h"
+#include "quoted_path.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,15 +15,6 @@ namespace {
 
 constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
 
-// Paths in descriptions are UTF-8, like the rest of their text.
-std::string Quoted(const fs::path& path) {
-    const std::u8string utf8 = path.u8string();
-    std::string quoted = "\"";
-    quoted.append(utf8.begin(), utf8.end());
-    quoted += '"';
-    return quoted;
-}
-
 std::unexpected<LoadFailure> CannotOpen(std::string description) {
     return std::unexpected(LoadFailure{LoadFailure::Kind::OpenFailed, std::move(description)});
 }
@@ -31,19 +23,21 @@ std::unexpected<LoadFailure> NotFound(const fs::path& path) {
     std::error_code ec;
     const fs::path folder = path.parent_path();
     if (!folder.empty() && !fs::is_directory(folder, ec))
-        return CannotOpen("The report file cannot be found: there is no folder " + Quoted(folder) +
-                          " to hold " + Quoted(path) + ".");
-    return CannotOpen("The report file cannot be found: there is no file " + Quoted(path) + ".");
+        return CannotOpen("The report file cannot be found: there is no folder " +
+                          QuotedPath(folder) + " to hold " + QuotedPath(path) + ".");
+    return CannotOpen("The report file cannot be found: there is no file " + QuotedPath(path) +
+                      ".");
 }
 
 std::unexpected<LoadFailure> AccessDenied(const fs::path& path) {
-    return CannotOpen("The report file cannot be opened: access to " + Quoted(path) +
+    return CannotOpen("The report file cannot be opened: access to " + QuotedPath(path) +
                       " is denied.");
 }
 
 } // namespace
 
-ReportReader::ReportReader(std::size_t chunkSize) : m_buffer(std::max<std::size_t>(chunkSize, 1)) {}
+ReportReader::ReportReader(std::size_t chunkSize)
+    : m_chunkSize(std::max<std::size_t>(chunkSize, 1)), m_buffer(m_chunkSize, '\0') {}
 
 ReportReader::~ReportReader() {
     close();
@@ -52,7 +46,9 @@ ReportReader::~ReportReader() {
 std::expected<void, LoadFailure> ReportReader::open(const fs::path& path) {
     close();
     m_path = path;
-    m_pos = m_end = 0;
+    if (m_buffer.size() != m_chunkSize)
+        m_buffer = std::string(m_chunkSize, '\0'); // and give back what a long item took
+    m_pos = m_end = m_itemSize = 0;
     m_readFailed = m_skipLf = false;
     m_nextComma = m_nextCr = m_nextLf = m_nextQuote = kUnknown;
 
@@ -63,7 +59,7 @@ std::expected<void, LoadFailure> ReportReader::open(const fs::path& path) {
     case fs::file_type::not_found:
         return NotFound(path);
     case fs::file_type::directory:
-        return CannotOpen("The report file cannot be opened: " + Quoted(path) +
+        return CannotOpen("The report file cannot be opened: " + QuotedPath(path) +
                           " is a folder, not a file.");
     case fs::file_type::regular:
         break;
@@ -72,8 +68,9 @@ std::expected<void, LoadFailure> ReportReader::open(const fs::path& path) {
             return AccessDenied(path);
         if (ec)
             return CannotOpen("The report file cannot be opened: " + ec.message() + " (" +
-                              Quoted(path) + ").");
-        return CannotOpen("The report file cannot be opened: " + Quoted(path) + " is not a file.");
+                              QuotedPath(path) + ").");
+        return CannotOpen("The report file cannot be opened: " + QuotedPath(path) +
+                          " is not a file.");
     }
 
     errno = 0;
@@ -82,12 +79,15 @@ std::expected<void, LoadFailure> ReportReader::open(const fs::path& path) {
 #else
     m_file = std::fopen(path.c_str(), "rb");
 #endif
-    if (m_file == nullptr) {
+    if (m_file != nullptr) {
+        const std::uintmax_t size = fs::file_size(path, ec);
+        m_unread = ec ? 0 : size;
+    } else {
         const int error = errno;
         if (error == EACCES || error == EPERM)
             return AccessDenied(path);
         return CannotOpen("The report file cannot be opened: " +
-                          std::generic_category().message(error) + " (" + Quoted(path) + ").");
+                          std::generic_category().message(error) + " (" + QuotedPath(path) + ").");
     }
     return {};
 }
@@ -100,7 +100,7 @@ void ReportReader::close() {
 
 LoadFailure ReportReader::ReadFailure() const {
     return {LoadFailure::Kind::OpenFailed,
-            "The report file cannot be read to its end (" + Quoted(m_path) + ")."};
+            "The report file cannot be read to its end (" + QuotedPath(m_path) + ")."};
 }
 
 // Reads on behind the buffered text, keeping what lies from `keep` on and moving it to the
@@ -115,15 +115,18 @@ bool ReportReader::More(std::size_t& keep, std::size_t& scan) {
     keep = 0;
     m_end = kept;
     if (m_end == m_buffer.size())
-        m_buffer.resize(m_buffer.size() * 2);
+        MakeRoom();
     m_nextComma = m_nextCr = m_nextLf = m_nextQuote = kUnknown;
 
     for (;;) {
-        std::size_t got = std::fread(m_buffer.data() + m_end, 1, m_buffer.size() - m_end, m_file);
+        // A chunk at a time, however much room a long item has made.
+        const std::size_t room = std::min(m_buffer.size() - m_end, m_chunkSize);
+        std::size_t got = std::fread(m_buffer.data() + m_end, 1, room, m_file);
         if (got == 0) {
             m_readFailed = std::ferror(m_file) != 0;
             return false;
         }
+        m_unread -= std::min<std::uintmax_t>(m_unread, got);
         char* fresh = m_buffer.data() + m_end;
         if (std::exchange(m_skipLf, false) && fresh[0] == '\n')
             std::memmove(fresh, fresh + 1, --got);
@@ -131,6 +134,42 @@ bool ReportReader::More(std::size_t& keep, std::size_t& scan) {
         if (got > 0)
             return true;
     }
+}
+
+// The buffer is full of one item. Room for the rest of the file is reserved at once, so that
+// the buffer is never copied to grow again (a copy would hold a huge item twice), but it is
+// filled, and so takes memory, a chunk at a time. The one byte more leaves room to find the
+// file's end. Where the file's size is unknown, the room doubles.
+void ReportReader::MakeRoom() {
+    const std::size_t size = m_buffer.size();
+    if (size == m_buffer.capacity()) {
+        const std::uintmax_t rest = m_unread > 0 ? m_unread + 1 : size;
+        const std::uintmax_t most = m_buffer.max_size() - size;
+        m_buffer.reserve(size + static_cast<std::size_t>(
+                                    std::min(std::max<std::uintmax_t>(rest, m_chunkSize), most)));
+    }
+    m_buffer.resize(std::min(size + m_chunkSize, m_buffer.capacity()));
+}
+
+std::optional<std::string> ReportReader::TakeLongItem() {
+    if (m_itemSize <= m_chunkSize)
+        return std::nullopt;
+    // The buffer was grown for this item: hand it over with the item moved to its front, and
+    // go on in a fresh buffer with the text read past the item, less than a chunk.
+    const std::size_t left = m_end - m_pos;
+    std::string fresh(std::max(m_chunkSize, left), '\0');
+    std::memcpy(fresh.data(), m_buffer.data() + m_pos, left);
+    std::string item = std::exchange(m_buffer, std::move(fresh));
+    item.resize(m_itemBegin + m_itemSize);
+    item.erase(0, m_itemBegin);
+    m_pos = 0;
+    m_end = left;
+    m_itemSize = 0;
+    m_nextComma = m_nextCr = m_nextLf = m_nextQuote = kUnknown;
+    // An item far shorter than the room reserved for the rest of the file gives that room back.
+    if (item.capacity() > 2 * item.size())
+        item.shrink_to_fit();
+    return item;
 }
 
 // The cache holds the next place of `c` at or after where it was last searched from, or m_end
@@ -175,6 +214,7 @@ void ReportReader::ConsumeDelimiter(std::size_t at) {
 }
 
 std::expected<std::optional<std::string_view>, LoadFailure> ReportReader::ReadItem() {
+    m_itemSize = 0;
     std::size_t scan = m_pos;
     if (m_pos == m_end && !More(m_pos, scan)) {
         if (m_readFailed)
@@ -234,5 +274,7 @@ std::expected<std::optional<std::string_view>, LoadFailure> ReportReader::ReadIt
     if (!quoted)
         while (!item.empty() && IsBlank(item.back()))
             item.remove_suffix(1);
+    m_itemBegin = begin;
+    m_itemSize = item.size();
     return item;
 }

@@ -3,20 +3,22 @@
 #include "load_failure.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <expected>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 /// Reads a report item by item. An item ends at a comma or a line end (CR LF, lone CR or lone
 /// LF), which is consumed with it; blanks in front of it are dropped, and so are blanks at the
 /// end of an unquoted item. An item that opens with a double quote is the text up to the next
 /// quote; the rest of its line up to the next comma or line end is dropped.
 ///
-/// The file is read in chunks, never whole, so a huge report costs only what is kept of it.
+/// The file is read in chunks, never whole, so a huge report costs only what is kept of it. An
+/// item too long for one chunk grows the buffer in place, and the caller may take it over
+/// rather than copy it (TakeLongItem).
 class ReportReader {
 public:
     static constexpr std::size_t kDefaultChunkSize = 64 * 1024;
@@ -34,10 +36,15 @@ public:
     /// A read error after a successful open is OpenFailed too.
     std::expected<std::optional<std::string_view>, LoadFailure> ReadItem();
 
+    /// The item last read, moved out, when it was longer than a chunk; nullopt for any other.
+    /// Taking it spares a copy of an item that may be most of the file.
+    std::optional<std::string> TakeLongItem();
+
     void close();
 
 private:
     bool More(std::size_t& keep, std::size_t& scan);
+    void MakeRoom();
     std::size_t Next(std::size_t& cache, char c, std::size_t from) const;
     std::size_t NextOf(char a, char b, char c, std::size_t from);
     void ConsumeDelimiter(std::size_t at);
@@ -45,12 +52,16 @@ private:
 
     std::FILE* m_file = nullptr;
     std::filesystem::path m_path;
+    std::size_t m_chunkSize;
+    std::uintmax_t m_unread = 0; // bytes of the file not yet read, as far as its size tells
     // The unread text of the report, m_pos to m_end. An item always lies whole in the buffer:
     // when it runs past the end, the buffer keeps it and reads on behind it, growing only for
     // an item longer than the buffer.
-    std::vector<char> m_buffer;
+    std::string m_buffer;
     std::size_t m_pos = 0;
     std::size_t m_end = 0;
+    std::size_t m_itemBegin = 0; // the item last read, in the buffer
+    std::size_t m_itemSize = 0;
     bool m_readFailed = false;
     bool m_skipLf = false; // a CR ended the buffer; an LF opening the next read belongs to it
     // Where the next comma, CR, LF and quote stand, so that each byte is searched once per

@@ -6,9 +6,12 @@ std::vector<UserRecord> Users;
 
 namespace {
 
+const char* const kNoUsers = "The report lists no users, so there is none to show.";
+std::string noUsersReason = kNoUsers;
+
 // Slot 0 of every list is reserved, so a fresh record starts with one placeholder in each.
-UserRecord NewRecord(std::string_view name, std::size_t entryCapacity = 0) {
-    UserRecord record{std::string(name), {}, {}};
+UserRecord NewRecord(std::string name, std::size_t entryCapacity = 0) {
+    UserRecord record{std::move(name), {}, {}};
     record.Entries.reserve(entryCapacity + 1);
     record.Paths.reserve(entryCapacity + 1);
     record.Entries.emplace_back();
@@ -21,11 +24,16 @@ UserRecord NewRecord(std::string_view name, std::size_t entryCapacity = 0) {
 void ResetUsers() {
     Users.clear();
     Users.push_back(NewRecord({}));
+    noUsersReason = kNoUsers;
+}
+
+void SetNoUsersReason(std::string reason) {
+    noUsersReason = std::move(reason);
 }
 
 // The loader keeps at most 10001 items, so user and entry numbers always fit 16 bits.
-std::int16_t AddUser(std::string_view name, std::size_t entryCapacity) {
-    Users.push_back(NewRecord(name, entryCapacity));
+std::int16_t AddUser(std::string name, std::size_t entryCapacity) {
+    Users.push_back(NewRecord(std::move(name), entryCapacity));
     return static_cast<std::int16_t>(Users.size() - 1);
 }
 
@@ -38,8 +46,7 @@ std::expected<const UserRecord*, LoadFailure> FindUser(std::int16_t user) {
     if (user >= 1 && user <= count)
         return &Users[static_cast<std::size_t>(user)];
     if (count == 0)
-        return std::unexpected(LoadFailure{LoadFailure::Kind::IndexOutOfRange,
-                                           "The report lists no users, so there is none to show."});
+        return std::unexpected(LoadFailure{LoadFailure::Kind::IndexOutOfRange, noUsersReason});
     return std::unexpected(LoadFailure{LoadFailure::Kind::IndexOutOfRange,
                                        "There is no user " + std::to_string(user) +
                                            ": the report lists " + std::to_string(count) +

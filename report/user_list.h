@@ -24,9 +24,14 @@ extern std::vector<UserRecord> Users;
 /// Leaves `Users` holding its placeholder slot 0 alone.
 void ResetUsers();
 
+/// What asking for a user says while the list holds none: the loader tells why the report
+/// gave none (an empty file, no header, no user item). ResetUsers restores the plain words.
+void SetNoUsersReason(std::string reason);
+
 /// Appends a user without entries and returns its number, the old count plus 1. A loader that
 /// knows how many entries will follow says so in `entryCapacity`, sparing the lists' regrowth.
-std::int16_t AddUser(std::string_view name, std::size_t entryCapacity = 0);
+/// The name is taken over, so a huge one is never held twice.
+std::int16_t AddUser(std::string name, std::size_t entryCapacity = 0);
 
 /// Appends a blank entry and an empty path to user `user` and has `ParsePathItem` fill them.
 /// A parse failure is passed on, and the new slots stay with whatever was filled (the level).

@@ -86,6 +86,50 @@ TEST(LoadReport, LoadsNoUserWithoutTheExactHeader) {
     EXPECT_EQ(LoadText(""), Loaded{});
 }
 
+// A report that loads without a failure but gives no user says why when a user is asked for:
+// three different files, three different reasons.
+TEST(LoadReport, SaysWhyTheReportGaveNoUser) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "The report is empty"},
+        {Lines({"USERS AND THEIR ASSIGNED PATHS"}), "has its header \"USERS AND THEIR ASSIGNED "
+                                                    "PATHS\" but names no user"},
+        {Lines({"USERS AND THEIR ASSIGNED PATHS", "[1] /orphan: Read", "", "\" quoted blank\""}),
+         "but names no user"},
+        {Lines({"Users And Their Assigned Paths", "alice"}),
+         "does not begin with its header \"USERS AND THEIR ASSIGNED PATHS\", so no user"},
+        {Lines({"\xEF\xBB\xBFUSERS AND THEIR ASSIGNED PATHS", "alice"}),
+         "starts with a UTF-8 byte-order mark"},
+        {Lines({"", "USERS AND THEIR ASSIGNED PATHS", "alice"}), "does not begin with its header"},
+    };
+    for (const auto& [text, says] : cases) {
+        SCOPED_TRACE(says);
+        TempReport report(text);
+        ASSERT_TRUE(LoadReportFrom(report.path()));
+        auto found = FindUser(1);
+        ASSERT_FALSE(found);
+        EXPECT_EQ(found.error().kind, LoadFailure::Kind::IndexOutOfRange);
+        EXPECT_NE(found.error().description.find(says), std::string::npos)
+            << found.error().description;
+        if (text.empty() || text.contains('\xBF')) {
+            EXPECT_NE(found.error().description.find(report.path().string()), std::string::npos);
+        }
+    }
+    // A load that finds users leaves no reason behind for a later empty list.
+    ASSERT_TRUE(LoadReportFrom(kData / "example.txt"));
+    ResetUsers();
+    EXPECT_NE(FindUser(1).error().description.find("lists no users"), std::string::npos);
+}
+
+// Items longer than the reader's buffer come through whole, and so does everything after them.
+TEST(LoadReport, ReadsItemsLongerThanTheReadBuffer) {
+    const std::string name(300'000, 'n');
+    const std::string path = "/" + std::string(200'000, 'p');
+    const std::string quoted(150'000, 'q');
+    EXPECT_EQ(LoadText(Lines({"USERS AND THEIR ASSIGNED PATHS", name, "[1] " + path + ": Read",
+                              "alice", "[1] /a: Read", "\"" + quoted + "\" tail", "bob"})),
+              (Loaded{{name, {path}}, {"alice", {"/a"}}, {quoted, {}}, {"bob", {}}}));
+}
+
 TEST(LoadReport, AttachesOnlyThePathItemsRightBehindAUser) {
     EXPECT_EQ(LoadText(Lines({"USERS AND THEIR ASSIGNED PATHS", "[1] /orphan: Read", "alice",
                               "[1] /a: Read", "", "[1] /b: Read", "bob", "RH[2] /: List"})),

@@ -83,7 +83,14 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"[1] /a] b: Read", Entry("1", "Read"), "/a] b"}));
 
 TEST(ParsePathItem, FailsWithoutAPathButKeepsTheLevel) {
-    for (std::string_view item : {"[4]", "[4]:", "RH[7] no colon", "[4] C", "[a:b] x"}) {
+    // Each item, and what its description says is wrong with it.
+    const std::string_view noColon = "has no \":\" after its level";
+    const std::string_view noRoom = "leaves no room for a path between its level and its \":\"";
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"[4]", noColon}, {"RH[7] no colon", noColon}, {"[4] C", noColon}, {"[a:b] x", noColon},
+        {"[4]:", noRoom}, {"RH[2]:/incoming", noRoom}, {"[4:]", noColon},
+    };
+    for (const auto& [item, says] : cases) {
         SCOPED_TRACE(item);
         PathEntry entry;
         std::string path;
@@ -91,6 +98,8 @@ TEST(ParsePathItem, FailsWithoutAPathButKeepsTheLevel) {
         ASSERT_FALSE(parsed);
         EXPECT_EQ(parsed.error().kind, LoadFailure::Kind::InvalidArgument);
         EXPECT_NE(parsed.error().description.find(item), std::string::npos);
+        EXPECT_NE(parsed.error().description.find(says), std::string::npos)
+            << parsed.error().description;
         PathEntry levelOnly;
         levelOnly.Level = entry.Level;
         EXPECT_EQ(entry, levelOnly);

@@ -67,11 +67,11 @@ std::expected<void, LoadFailure> ShowUser(FormMain& form) {
     if (entries >= FormMain::kRows)
         return std::unexpected(
             LoadFailure{LoadFailure::Kind::NoSuchRow,
+                        // One pass over all three: a name holding "%2" stays as it is.
                         QStringLiteral("User %1 has %2 paths, but the window has rows for the "
                                        "first %3 only.")
-                            .arg(CellText(user.Name))
-                            .arg(entries)
-                            .arg(FormMain::kRows - 1)
+                            .arg(CellText(user.Name), QString::number(entries),
+                                 QString::number(FormMain::kRows - 1))
                             .toStdString()});
     return {};
 }

@@ -64,18 +64,19 @@ void FaultTableTest::faults_data() {
         QVERIFY(QFile::link(p.reportFolder() + "/gone.txt", p.reportPath()));
     }) << open << "there is no file"
                                    << 0 << QString();
-    QTest::newRow("empty file") << file({}) << range << "lists no users" << 0 << QString();
+    QTest::newRow("empty file") << file({}) << range << "The report is empty" << 0 << QString();
 
     QByteArray random(64 * 1024, '\0');
     QRandomGenerator generator(20261222);
     for (char& c : random)
         c = static_cast<char>(generator.generate());
-    QTest::newRow("random bytes") << file(random) << range << "lists no users" << 0 << QString();
+    const QString noHeader = "does not begin with its header";
+    QTest::newRow("random bytes") << file(random) << range << noHeader << 0 << QString();
     QTest::newRow("NUL bytes")
         << file(QByteArray("USERS AND THEIR ASSIGNED PATHS\r\nal\0ice\r\n[1] /a\0b: Read\r\n", 49))
         << none << QString() << 1 << QString::fromLatin1("al\0ice", 6);
     QTest::newRow("one line of 200 MB")
-        << file(QByteArray(200 * 1024 * 1024, 'x')) << range << "lists no users" << 0 << QString();
+        << file(QByteArray(200 * 1024 * 1024, 'x')) << range << noHeader << 0 << QString();
     const QByteArray huge(20 * 1024 * 1024, 'n');
     QTest::newRow("a user and a path of 20 MB each")
         << file("USERS AND THEIR ASSIGNED PATHS\r\n" + huge + "\r\n  [1] /" + huge + ": Read\r\n")
@@ -85,7 +86,22 @@ void FaultTableTest::faults_data() {
                                  << QString();
     QTest::newRow("header in the wrong case")
         << file("Users And Their Assigned Paths\r\nalice\r\n  [1] /a: Read\r\n") << range
-        << "lists no users" << 0 << QString();
+        << noHeader << 0 << QString();
+    QTest::newRow("a byte-order mark before the header")
+        << file("\xEF\xBB\xBFUSERS AND THEIR ASSIGNED PATHS\r\nalice\r\n  [1] /a: Read\r\n")
+        << range << "starts with a UTF-8 byte-order mark" << 0 << QString();
+    QTest::newRow("the header and no user")
+        << file("USERS AND THEIR ASSIGNED PATHS\r\n  [1] /orphan: Read\r\n") << range
+        << "but names no user" << 0 << QString();
+    // Report text is never read as a format: placeholders in a name stay as they are, and the
+    // numbers land where they belong.
+    QByteArray placeholders = "USERS AND THEIR ASSIGNED PATHS\r\n%2 and %1 %3\r\n";
+    for (int i = 1; i <= 30; ++i)
+        placeholders += "  [1] /d" + QByteArray::number(i) + ": Read\r\n";
+    QTest::newRow("placeholders in a name with too many paths")
+        << file(placeholders) << int(LoadFailure::Kind::NoSuchRow)
+        << "User %2 and %1 %3 has 30 paths, but the window has rows for the first 28 only." << 1
+        << "%2 and %1 %3";
     QTest::newRow("markup in a user name")
         << file("USERS AND THEIR ASSIGNED PATHS\r\n<h1>x</h1><script>y</script>\r\n") << none
         << QString() << 1 << "<h1>x</h1><script>y</script>";

@@ -170,7 +170,7 @@ void FormMainTest::failuresAreReportedOnceAndTheWindowStillOpens_data() {
     QTest::newRow("missing report")
         << QString() << int(LoadFailure::Kind::OpenFailed) << "cannot be found" << QString();
     QTest::newRow("header alone") << "header_only.txt" << int(LoadFailure::Kind::IndexOutOfRange)
-                                  << "lists no users" << QString();
+                                  << "but names no user" << QString();
     QTest::newRow("30 entries") << "thirty_entries.txt" << int(LoadFailure::Kind::NoSuchRow)
                                 << "30 paths"
                                 << "many";
