@@ -7,7 +7,6 @@
 namespace {
 
 // Wine's drive mapping is used, and only makes sense, where the report is not at a real drive.
-#ifndef _WIN32
 TEST(MapWindowsPath, ReachesTheDriveThroughTheWinePrefix) {
     EXPECT_EQ(MapWindowsPath(kReportLocation, "/home/ann/.wine"),
               "/home/ann/.wine/dosdevices/c:/Online/War-ftpd/UserPathsReport.txt");
@@ -58,6 +57,5 @@ TEST(ReportLocation, MissingReportNamesTheMappedPath) {
               std::string::npos)
         << loaded.error().description;
 }
-#endif
 
 } // namespace

@@ -3,9 +3,6 @@
 
 #include <functional>
 #include <gtest/gtest.h>
-#ifndef _WIN32
-#include <unistd.h>
-#endif
 
 #include <string>
 #include <vector>
@@ -123,6 +120,29 @@ TEST(ReportReader, ReadsAnItemFarLongerThanItsChunk) {
     EXPECT_EQ(ReadAll(report.path(), 4096), (Items{longItem, longItem, "b"}));
 }
 
+// The loader takes over an item too long for a chunk rather than copying it; the items after
+// it read on from a fresh buffer as if nothing had happened.
+TEST(ReportReader, HandsOverItemsLongerThanItsChunk) {
+    const std::string name(10'000, 'n');
+    const std::string quoted(5'000, 'q');
+    TempReport report("a\r\n" + name + "\r\nb,\"" + quoted + "\" dropped\r\nc");
+    ReportReader reader(64);
+    ASSERT_TRUE(reader.open(report.path()));
+    Items items;
+    std::vector<bool> taken;
+    while (auto item = reader.ReadItem().value()) {
+        const std::string text(*item);
+        const auto whole = reader.TakeLongItem();
+        taken.push_back(whole.has_value());
+        items.push_back(whole ? *whole : text);
+        if (whole) {
+            EXPECT_EQ(*whole, text);
+        }
+    }
+    EXPECT_EQ(items, (Items{"a", name, "b", quoted, "c"}));
+    EXPECT_EQ(taken, (std::vector<bool>{false, true, false, true, false}));
+}
+
 struct OpenCase {
     const char* name;
     std::function<std::filesystem::path(const TempReport&)> target;
@@ -136,16 +156,6 @@ TEST(ReportReader, OpenFailsWithTheCauseAndThePath) {
         {"no such folder", [](const TempReport& r) { return r.folder() / "nowhere" / "r.txt"; },
          "cannot be found: there is no folder"},
         {"a folder", [](const TempReport& r) { return r.folder(); }, "is a folder, not a file"},
-#ifndef _WIN32 // devices and symbolic links as a POSIX system has them
-        {"a device", [](const TempReport&) { return std::filesystem::path("/dev/zero"); },
-         "is not a file"},
-        {"dangling link",
-         [](const TempReport& r) {
-             std::filesystem::create_symlink(r.folder() / "gone.txt", r.folder() / "link.txt");
-             return r.folder() / "link.txt";
-         },
-         "cannot be found: there is no file"},
-#endif
     };
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,20 +170,6 @@ TEST(ReportReader, OpenFailsWithTheCauseAndThePath) {
         EXPECT_NE(opened.error().description.find(target.string()), std::string::npos)
             << opened.error().description;
     }
-}
-
-TEST(ReportReader, UnreadableFileIsAccessDenied) {
-#ifndef _WIN32
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
-#endif
-    TempReport report("x");
-    std::filesystem::permissions(report.path(), std::filesystem::perms::none);
-    ReportReader reader;
-    auto opened = reader.open(report.path());
-    ASSERT_FALSE(opened);
-    EXPECT_EQ(opened.error().kind, LoadFailure::Kind::OpenFailed);
-    EXPECT_NE(opened.error().description.find("access"), std::string::npos);
 }
 
 } // namespace

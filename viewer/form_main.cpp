@@ -70,8 +70,10 @@ const QColor kLabelGround(128, 128, 128);
 FormMain::FormMain(FailureReport reportFailure) : m_reportFailure(std::move(reportFailure)) {
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Permora for WAR-FTP"));
-    // A fixed dialog frame without maximise, kept out of the task bar.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A fixed dialog frame with a normal caption and a close button, without maximise, kept out
+    // of the task bar. Not a tool window: its small caption is a palette's, and window
+    // managers do not give a palette the focus.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setAttribute(Qt::WA_QuitOnClose);
     setFixedSize(Pixels(kClientWidth), Pixels(kClientHeight));

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #ifdef PERMORA_X11
 #include <cstdlib>
@@ -22,6 +23,15 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 #endif
 
 void KeepOutOfTaskBar([[maybe_unused]] QWidget& window) {
+#ifdef Q_OS_WIN
+    // The Windows way: a top-level window with an owner gets no task-bar button, and a hidden
+    // owner shows nothing of its own. It lives as long as the window, which owns it.
+    auto* owner = new QWindow;
+    static_cast<QObject*>(owner)->setParent(&window);
+    owner->create();
+    window.winId(); // the window's own native window, to give the owner to
+    window.windowHandle()->setTransientParent(owner);
+#endif
 #ifdef PERMORA_X11
     // Only on the X11 platform itself: the offscreen platform can answer for X11 as well,
     // without a connection of its own.

@@ -60,10 +60,12 @@ void FaultTableTest::faults_data() {
     QTest::newRow("folder at the file's place")
         << Setup([](const Prefix& p) { QDir().mkpath(p.reportPath()); }) << open
         << "is a folder, not a file" << 0 << QString();
+#ifndef Q_OS_WIN // a link there is a shortcut file, not a symbolic link
     QTest::newRow("dangling link") << Setup([](const Prefix& p) {
         QVERIFY(QFile::link(p.reportFolder() + "/gone.txt", p.reportPath()));
     }) << open << "there is no file"
                                    << 0 << QString();
+#endif
     QTest::newRow("empty file") << file({}) << range << "The report is empty" << 0 << QString();
 
     QByteArray random(64 * 1024, '\0');

@@ -192,7 +192,7 @@ void FormMainTest::failuresAreReportedOnceAndTheWindowStillOpens() {
     QVERIFY(opened.window->isVisible());
     QCOMPARE(opened.user(), user);
     if (fixture.isEmpty())
-        QVERIFY2(description.contains(prefix.path() + "/dosdevices/c:/Online/War-ftpd/"),
+        QVERIFY2(description.contains(prefix.describedFolder()),
                  qPrintable(description));
     if (kind == int(LoadFailure::Kind::NoSuchRow)) {
         QCOMPARE(opened.cell("LabelPath", 28), QStringLiteral("/dir28"));
@@ -278,14 +278,20 @@ void FormMainTest::failureBoxShowsPlainTextWithOk() {
     QString text;
     Qt::TextFormat format = Qt::AutoText;
     QMessageBox::StandardButtons buttons;
-    QTimer::singleShot(0, [&] {
+    // Looks for the box until it is up, as a person waits for it, then answers it.
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
+        if (box == nullptr)
+            return;
+        answer.stop();
         text = box->text();
         format = box->textFormat();
         buttons = box->standardButtons();
         box->button(QMessageBox::Ok)->click();
     });
+    answer.start();
     ShowFailureBox(nullptr, {LoadFailure::Kind::OpenFailed, "<b>not bold</b>"});
     QCOMPARE(text, QStringLiteral("<b>not bold</b>"));
     QCOMPARE(format, Qt::PlainText);

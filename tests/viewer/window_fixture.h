@@ -19,11 +19,18 @@ namespace window_fixture {
 inline const QString kData = QStringLiteral(PERMORA_TEST_DATA);
 inline const QString kMark = QString(QChar(0x00A4));
 
-// A Wine prefix of the test's own, holding the report (or none) where the program looks.
+// A Wine prefix of the test's own, holding the report (or none) where the program looks. On
+// Windows the program looks at drive C: itself, which the test run under Wine has to itself;
+// anywhere else the test leaves drive C: alone and fails.
 class Prefix {
 public:
     explicit Prefix(const QByteArray& report, bool withReport = true) {
         const QString folder = reportFolder();
+#ifdef Q_OS_WIN
+        if (!qEnvironmentVariableIsSet("PERMORA_TEST_OWNS_DRIVE_C"))
+            qFatal("drive C: is not the test's own; its report stays untouched");
+        QDir(folder).removeRecursively();
+#endif
         QDir().mkpath(folder);
         if (withReport) {
             QFile file(folder + "/UserPathsReport.txt");
@@ -38,8 +45,15 @@ public:
         return Prefix(file.readAll());
     }
     static Prefix Missing() { return Prefix({}, false); }
-    QString path() const { return m_dir.path(); }
+#ifdef Q_OS_WIN
+    ~Prefix() { QDir(reportFolder()).removeRecursively(); }
+    QString reportFolder() const { return QStringLiteral("C:/Online/War-ftpd"); }
+    // The report's folder as failure descriptions name it.
+    QString describedFolder() const { return QStringLiteral("C:\\Online\\War-ftpd\\"); }
+#else
     QString reportFolder() const { return m_dir.path() + "/dosdevices/c:/Online/War-ftpd"; }
+    QString describedFolder() const { return reportFolder() + "/"; }
+#endif
     QString reportPath() const { return reportFolder() + "/UserPathsReport.txt"; }
 
 private:
