@@ -3,11 +3,12 @@
 #   make test   builds and runs every test: unit tests, sanitizers, a bounded fuzz run
 #   make bench  builds and runs the benchmarks
 #   make fuzz   fuzzes for longer (FUZZ_SECONDS, default 600)
+#   make windows  builds the Windows program, tests it under Wine, and writes its zip
 
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test bench fuzz format clean
+.PHONY: run test bench fuzz windows format clean
 
 run:
 	@scripts/install-deps build
@@ -27,8 +28,12 @@ fuzz:
 	@scripts/install-deps test
 	@FUZZ_SECONDS=$${FUZZ_SECONDS:-600} scripts/fuzz
 
+windows:
+	@scripts/install-deps windows
+	@JOBS=$(JOBS) scripts/windows
+
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf build build-asan build-bench
+	rm -rf build build-asan build-bench build-windows

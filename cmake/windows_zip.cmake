@@ -19,6 +19,18 @@ foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     install(FILES ${found} DESTINATION .)
 endforeach()
 
+# Qt's and MinGW's DLLs come with their symbols, three quarters of their size; Windows loads
+# them by their export tables, which stripping keeps.
+install(CODE "set(PERMORA_STRIP \"${CMAKE_STRIP}\")")
+install(CODE [[
+    file(GLOB_RECURSE binaries "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/*.dll"
+        "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/*.exe")
+    foreach(binary IN LISTS binaries)
+        execute_process(COMMAND "${PERMORA_STRIP}" --strip-unneeded "${binary}"
+            COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+]])
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/README-Windows.txt.in
     ${CMAKE_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
 install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)

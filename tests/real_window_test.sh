@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Starts the real program in a real X server with a window manager on it, and uses it as a
 # person would: finds its window, looks at it, clicks the user name, and closes it.
-# Usage: real_window_test.sh PROGRAM REPORT, where REPORT is the example report (two users).
+# Usage: real_window_test.sh PROGRAM REPORT, where REPORT is the example report (two users) and
+# PROGRAM is the Linux program or the Windows release zip. The zip is unpacked into an empty
+# folder and its program started under Wine with nothing else on its DLL path, so the test also
+# shows that the zip holds everything the program loads.
 set -euo pipefail
-program=$1
+program=$(realpath "$1")
 report=$2
 caption='Permora for WAR-FTP'
 work=$(mktemp -d)
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then wineserver -k 2>/dev/null || true; fi
     wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -28,16 +32,32 @@ openbox --startup "sh -c 'echo ready >$work/wm'" >"$work/openbox.log" 2>&1 &
 pids+=($!)
 read -r -t 30 _ <"$work/wm" || fail "openbox did not start"
 
-# A Wine prefix of the test's own, with the report where the program reads it.
-folder="$work/prefix/dosdevices/c:/Online/War-ftpd"
+# A Wine prefix of the test's own, with the report where the program reads it: for the Linux
+# program through the prefix's drive mapping, for the Windows one on its drive C:.
+export WINEPREFIX="$work/prefix"
+if [[ $program == *.zip ]]; then
+    export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    mkdir "$work/unpacked"
+    (cd "$work/unpacked" && unzip -q "$program")
+    exe=$(find "$work/unpacked" -name permora.exe | head -n 1)
+    [ -n "$exe" ] || fail "the zip holds no permora.exe"
+    # Wine makes its prefix on first use; before the clock for the window starts.
+    wineboot --init >"$work/wineboot.log" 2>&1
+    wineserver -w
+    folder="$work/prefix/drive_c/Online/War-ftpd"
+    start=(env -u QT_QPA_PLATFORM wine "$exe")
+else
+    folder="$work/prefix/dosdevices/c:/Online/War-ftpd"
+    start=(env QT_QPA_PLATFORM=xcb "$program")
+fi
 mkdir -p "$folder"
 cp "$report" "$folder/UserPathsReport.txt"
-WINEPREFIX="$work/prefix" QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+"${start[@]}" >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$caption\$" | head -n 1)
-[ -n "$window" ] || fail "no window captioned '$caption'"
+window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$caption\$" | head -n 1)
+[ -n "$window" ] || fail "no window captioned '$caption'; the program said: $(cat "$work/program.log")"
 
 # Reading the screen: one pixel, or a region as text, of the window's client area.
 pixel() { import -window "$window" -crop "1x1+$1+$2" +repage txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
@@ -85,7 +105,7 @@ await "a click past the last user did not bring back the first" same alice.rgb
 
 # Closing as the window manager's close button does.
 wmctrl -c "$caption"
-timeout 30 tail --pid="$program_pid" -f /dev/null || fail "the program did not exit on close"
+timeout 30 tail --pid="$program_pid" -f /dev/null || fail "the program did not exit on close; it said: $(cat "$work/program.log")"
 status=0
 wait "$program_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program exited with status $status"

@@ -24,13 +24,23 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 
 void KeepOutOfTaskBar([[maybe_unused]] QWidget& window) {
 #ifdef Q_OS_WIN
+    // Only on the Windows platform itself, not the offscreen one the tests use.
+    if (QGuiApplication::platformName() != QLatin1StringView("windows"))
+        return;
     // The Windows way: a top-level window with an owner gets no task-bar button, and a hidden
     // owner shows nothing of its own. It lives as long as the window, which owns it.
     auto* owner = new QWindow;
     static_cast<QObject*>(owner)->setParent(&window);
     owner->create();
     window.winId(); // the window's own native window, to give the owner to
-    window.windowHandle()->setTransientParent(owner);
+    QWindow* handle = window.windowHandle();
+    handle->setTransientParent(owner);
+    // Qt does not count an owned window as the program's last one, so closing it would leave
+    // the program running unseen: its closing ends the program here, as it does elsewhere.
+    QObject::connect(handle, &QWindow::visibleChanged, owner, [](bool visible) {
+        if (!visible)
+            QCoreApplication::quit();
+    });
 #endif
 #ifdef PERMORA_X11
     // Only on the X11 platform itself: the offscreen platform can answer for X11 as well,
