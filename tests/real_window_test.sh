@@ -41,9 +41,8 @@ if [[ $program == *.zip ]]; then
     (cd "$work/unpacked" && unzip -q "$program")
     exe=$(find "$work/unpacked" -name permora.exe | head -n 1)
     [ -n "$exe" ] || fail "the zip holds no permora.exe"
-    # Wine makes its prefix on first use; before the clock for the window starts.
-    wineboot --init >"$work/wineboot.log" 2>&1
-    wineserver -w
+    # Made before the clock for the window starts.
+    "$(dirname "$0")/../scripts/wine-prefix" "$WINEPREFIX"
     folder="$work/prefix/drive_c/Online/War-ftpd"
     start=(env -u QT_QPA_PLATFORM wine "$exe")
 else
