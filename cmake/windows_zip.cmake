@@ -1,11 +1,16 @@
 # The release zip for Windows: permora.exe with exactly what it loads beside it, the Qt
-# libraries, the platform plugin and the Windows style, the MinGW runtime, and a short text.
+# libraries, the platform plugin and the Windows style, the MinGW runtime, the titles' face,
+# and a short text.
 # Made by `cpack -G ZIP` in the Windows build.
 install(TARGETS permora RUNTIME DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
     DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+# The titles' face, with its licence.
+install(FILES ${PERMORA_TITLE_FACE} DESTINATION fonts)
+install(FILES /usr/share/doc/fonts-liberation/copyright DESTINATION fonts
+    RENAME LiberationSansNarrow-LICENSE.txt)
 
 # Qt and the program are built against MinGW's C++ runtime as DLLs; the compiler knows where.
 foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)

@@ -97,6 +97,25 @@ xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
 shot "$work/alice.rgb"
 differs() { shot "$work/now.rgb"; ! cmp -s "$work/now.rgb" "$work/$1"; }
 same() { shot "$work/now.rgb"; cmp -s "$work/now.rgb" "$work/$1"; }
+# The keyboard first, with no click before it: the window has the focus when it opens, and
+# the user name has it within the window. Two users: every key lands on alice or bob.
+key() { xdotool key --clearmodifiers "$1"; }
+key space
+await "Space straight after the window opened did not show the next user" differs alice.rgb
+key BackSpace
+await "Backspace did not show the user before" same alice.rgb
+key End
+await "End did not show the last user" differs alice.rgb
+key Home
+await "Home did not show the first user" same alice.rgb
+key b
+await "typing b did not go to bob" differs alice.rgb
+key F5
+sleep 0.5
+await "F5 did not keep bob on show" differs alice.rgb
+key Up
+await "Up did not show the user before" same alice.rgb
+
 xdotool mousemove --window "$window" 134 12 click 1
 await "a click on the user name did not change the grid" differs alice.rgb
 xdotool mousemove --window "$window" 134 12 click 1
@@ -108,4 +127,4 @@ timeout 30 tail --pid="$program_pid" -f /dev/null || fail "the program did not e
 status=0
 wait "$program_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program exited with status $status"
-echo "real window: found, looked at, clicked and closed"
+echo "real window: found, looked at, keys pressed, clicked and closed"

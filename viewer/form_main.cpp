@@ -3,16 +3,16 @@
 #include "grid_columns.h"
 #include "grid_paint.h"
 #include "task_bar.h"
+#include "title_font.h"
 #include "user_view.h"
 
 #include <QApplication>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 
 namespace {
 
@@ -27,19 +27,6 @@ QColor TextColourOf(TextColour colour) {
     }
     // The system's window-background colour: the light ground of text fields and lists.
     return QApplication::palette().color(QPalette::Base);
-}
-
-QFont TitleFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    if (QFontInfo(font).family() == font.family())
-        return font;
-    // Where that face is missing, the desktop's own sans-serif face at the same size.
-    QFont fallback = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    fallback.setPointSizeF(8.25);
-    fallback.setBold(true);
-    return fallback;
 }
 
 // Every label looks alike: grey ground, a thin black border, centred plain text in its
@@ -68,6 +55,7 @@ const QColor kLabelGround(128, 128, 128);
 } // namespace
 
 FormMain::FormMain(FailureReport reportFailure) : m_reportFailure(std::move(reportFailure)) {
+    m_clock.start();
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Permora for WAR-FTP"));
     // A fixed dialog frame with a normal caption and a close button, without maximise, kept out
@@ -85,13 +73,11 @@ FormMain::FormMain(FailureReport reportFailure) : m_reportFailure(std::move(repo
     setPalette(palette);
 
     std::vector<QRect> cells; // where every label stands
-    const QFont titleFont = TitleFont();
     auto newTitle = [&](int index, const char* text, int left, int top, int width,
                         TextColour colour) {
         QLabel* title =
             NewLabel(this, QStringLiteral("LabelTitle_%1").arg(index), left, top, width, colour);
-        title->setFont(titleFont);
-        SetCellText(title, QString::fromLatin1(text));
+        title->setText(QString::fromLatin1(text));
         LabelTitle[static_cast<std::size_t>(index)] = title;
         cells.push_back(title->geometry());
     };
@@ -101,6 +87,8 @@ FormMain::FormMain(FailureReport reportFailure) : m_reportFailure(std::move(repo
     cells.push_back(LabelUser->geometry());
     LabelUser->setFocusPolicy(Qt::StrongFocus);
     LabelUser->installEventFilter(this);
+    // The keys work from the first moment: the name has the focus when the window opens.
+    LabelUser->setFocus();
 
     for (const GridColumn& column : kGridColumns) {
         newTitle(column.titleIndex, column.title, column.left, kTitleTop, column.width,
@@ -114,6 +102,14 @@ FormMain::FormMain(FailureReport reportFailure) : m_reportFailure(std::move(repo
             cells.push_back(cell->geometry());
         }
     }
+
+    // One face and size for all titles, the largest at which each reads whole.
+    std::vector<TitleRoom> rooms;
+    for (const QLabel* title : LabelTitle)
+        rooms.push_back({title->text(), title->contentsRect().width()});
+    const QFont titleFont = FitTitleFont(rooms);
+    for (QLabel* title : LabelTitle)
+        title->setFont(titleFont);
 
     m_paint = PlanGridPaint(cells);
     HandleLoad(*this);
@@ -133,21 +129,45 @@ void FormMain::paintEvent(QPaintEvent*) {
 bool FormMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched != LabelUser)
         return QWidget::eventFilter(watched, event);
-    // A click is a press and a release of the left button over the name; Space or Enter on
-    // the focused name does the same for the keyboard.
-    if (event->type() == QEvent::MouseButtonRelease) {
+    switch (event->type()) {
+    case QEvent::Paint:
+        // The focus cue, a dotted rectangle inside the border as classic Windows labels show
+        // it, drawn before the label draws its text over it.
+        if (LabelUser->hasFocus()) {
+            QPainter painter(LabelUser);
+            painter.setPen(QPen(LabelUser->palette().color(QPalette::WindowText), 1, Qt::DotLine));
+            painter.drawRect(LabelUser->rect().adjusted(2, 2, -3, -3));
+        }
+        break;
+    case QEvent::MouseButtonRelease: {
+        // A click is a press and a release of the left button over the name.
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton &&
             LabelUser->rect().contains(mouse->position().toPoint()))
             HandleClick(*this);
         return true;
     }
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-            HandleClick(*this);
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F5) {
+            HandleReload(*this);
             return true;
         }
+        if (const Move move = MoveForKey(key->key(), key->modifiers()); move != Move::None) {
+            HandleMove(*this, move);
+            return true;
+        }
+        // Letters and other printable text go to the search by name.
+        const QString text = key->text();
+        if (!text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace() &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            HandleTyped(*this, m_typeAhead.Type(text, m_clock.elapsed()));
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -2,7 +2,9 @@
 
 #include "grid_paint.h"
 #include "load_failure.h"
+#include "navigation.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -45,4 +47,6 @@ protected:
 private:
     FailureReport m_reportFailure;
     GridPaint m_paint; // the labels' grounds and borders
+    TypeAhead m_typeAhead; // what has been typed towards a user's name
+    QElapsedTimer m_clock; // when it was typed
 };

@@ -3,10 +3,15 @@
 
 #include "failure_box.h"
 #include "form_main.h"
+#include "navigation.h"
+#include "user_list.h"
 #include "user_view.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -28,7 +33,16 @@ private slots:
     void failuresAreReportedOnceAndTheWindowStillOpens();
     void clickWithoutUsersDoesNothing();
     void clickOntoUserWithTooManyEntriesReportsItAgain();
+    void titlesReadWhole();
+    void nameHasTheFocusAndShowsIt();
     void keyboardStepsLikeAClick();
+    void keysMoveRoundTheList_data();
+    void keysMoveRoundTheList();
+    void typingJumpsToAName();
+    void positionIsToldOnTheName();
+    void marksAreNamedForAScreenReader();
+    void reloadKeepsTheUserByName();
+    void reloadFailureLeavesNothingOfTheOldList();
     void reportTextIsShownLiterally();
     void windows1252BytesShowAsTheirCharacters();
     void clippedTextShowsWholeAsTooltip();
@@ -228,6 +242,48 @@ void FormMainTest::clickOntoUserWithTooManyEntriesReportsItAgain() {
     QCOMPARE(opened.cell("LabelPath", 28), QStringLiteral("/dir28"));
 }
 
+// Every title in its own label's room, in the one font all titles share, bold and no smaller
+// than 6.5 points: the fonts this machine has decide which face that is.
+void FormMainTest::titlesReadWhole() {
+    const Prefix prefix = Prefix::Missing();
+    const Opened opened;
+    const QFont font = opened.window->LabelTitle[0]->font();
+    qInfo("titles: %s, %.2f pt", qPrintable(QFontInfo(font).family()), font.pointSizeF());
+    QVERIFY(font.bold());
+    QVERIFY(font.pointSizeF() >= 6.5);
+    for (QLabel* title : opened.window->LabelTitle) {
+        QCOMPARE(title->font(), font);
+        const int advance = QFontMetrics(title->font()).horizontalAdvance(title->text());
+        QVERIFY2(advance <= title->contentsRect().width(),
+                 qPrintable(QStringLiteral("\"%1\" needs %2 px, its label has %3")
+                                .arg(title->text())
+                                .arg(advance)
+                                .arg(title->contentsRect().width())));
+    }
+    // The grid's own text keeps the window's regular font.
+    QVERIFY(!opened.window->LabelPath[1]->font().bold());
+}
+
+// The keys work without a click first, and the name shows that it has them: the label's look
+// changes with the focus and with nothing else.
+void FormMainTest::nameHasTheFocusAndShowsIt() {
+    const Prefix prefix = Prefix::Fixture("example.txt");
+    const Opened opened;
+    QLabel* name = opened.window->LabelUser;
+    QVERIFY(QTest::qWaitForWindowActive(opened.window.get()));
+    QVERIFY(name->hasFocus());
+    const QImage focused = name->grab().toImage();
+    opened.window->LabelLevel[1]->setFocusPolicy(Qt::StrongFocus);
+    opened.window->LabelLevel[1]->setFocus();
+    QVERIFY(!name->hasFocus());
+    const QImage unfocused = name->grab().toImage();
+    QVERIFY(focused != unfocused);
+    // The cue stays inside the border, off the text's middle row.
+    const int middle = name->height() / 2;
+    QCOMPARE(focused.pixelColor(0, middle), unfocused.pixelColor(0, middle));
+    QCOMPARE(focused.pixelColor(1, middle), unfocused.pixelColor(1, middle));
+}
+
 void FormMainTest::keyboardStepsLikeAClick() {
     const Prefix prefix = Prefix::Fixture("example.txt");
     const Opened opened;
@@ -314,6 +370,153 @@ void FormMainTest::loadAndTwentyClicks() {
     QCOMPARE(seen[4], first); // five users: every fifth click comes back round
     QCOMPARE(seen[19], first);
     QVERIFY(opened.failures.empty());
+}
+
+// Each key from user 2 of the five of the example report, and from
+// the ends of the list, round them.
+void FormMainTest::keysMoveRoundTheList_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("to");
+    const int none = Qt::NoModifier;
+    QTest::newRow("Space") << 2 << int(Qt::Key_Space) << none << 3;
+    QTest::newRow("Enter") << 2 << int(Qt::Key_Return) << none << 3;
+    QTest::newRow("Down") << 2 << int(Qt::Key_Down) << none << 3;
+    QTest::newRow("Page Down") << 2 << int(Qt::Key_PageDown) << none << 3;
+    QTest::newRow("Space after the last") << 5 << int(Qt::Key_Space) << none << 1;
+    QTest::newRow("Backspace") << 2 << int(Qt::Key_Backspace) << none << 1;
+    QTest::newRow("Shift+Space") << 2 << int(Qt::Key_Space) << int(Qt::ShiftModifier) << 1;
+    QTest::newRow("Up") << 2 << int(Qt::Key_Up) << none << 1;
+    QTest::newRow("Page Up") << 2 << int(Qt::Key_PageUp) << none << 1;
+    QTest::newRow("Up before the first") << 1 << int(Qt::Key_Up) << none << 5;
+    QTest::newRow("Home") << 4 << int(Qt::Key_Home) << none << 1;
+    QTest::newRow("End") << 2 << int(Qt::Key_End) << none << 5;
+    QTest::newRow("Tab does nothing") << 2 << int(Qt::Key_Tab) << none << 2;
+}
+
+void FormMainTest::keysMoveRoundTheList() {
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, to);
+    const Prefix prefix = Prefix::Fixture("../../examples/UserPathsReport.txt");
+    const Opened opened;
+    const QStringList users{"", "alice", "anonymous", "bob", "admin", "uploader"};
+    QCOMPARE(UserCount(), 5);
+    for (int step = 1; step < from; ++step)
+        opened.click();
+    QCOMPARE(opened.user(), users[from]);
+    QTest::keyClick(opened.window->LabelUser, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(opened.user(), users[to]);
+    QCOMPARE(int(opened.window->CurrentUser), to);
+    // Every move shows its user whole: no row of the user before stays.
+    QVERIFY(opened.rowsEmpty(EntryCount(Users[std::size_t(to)]) + 1, FormMain::kRows - 1));
+}
+
+// Typing a name's first letters goes to it, as in a list box: any case, the next match on, a
+// second letter refining the search, and a pause starting it afresh.
+void FormMainTest::typingJumpsToAName() {
+    const Prefix prefix = Prefix(
+        "USERS AND THEIR ASSIGNED PATHS\r\nalice\r\nBob\r\nbarbara\r\nbrian\r\ncarol\r\n");
+    const Opened opened;
+    QLabel* name = opened.window->LabelUser;
+    QTest::keyClicks(name, "b");
+    QCOMPARE(opened.user(), QStringLiteral("Bob"));
+    QTest::keyClicks(name, "r"); // "br"
+    QCOMPARE(opened.user(), QStringLiteral("brian"));
+    QTest::qWait(TypeAhead::kPauseMs + 100);
+    QTest::keyClicks(name, "B"); // afresh: the next "b" after brian, round the end
+    QCOMPARE(opened.user(), QStringLiteral("Bob"));
+    QTest::qWait(TypeAhead::kPauseMs + 100);
+    QTest::keyClicks(name, "b");
+    QCOMPARE(opened.user(), QStringLiteral("barbara"));
+    QTest::qWait(TypeAhead::kPauseMs + 100);
+    QTest::keyClicks(name, "z"); // no such name: the view stays
+    QCOMPARE(opened.user(), QStringLiteral("barbara"));
+    QCOMPARE(int(opened.window->CurrentUser), 3);
+}
+
+void FormMainTest::positionIsToldOnTheName() {
+    const Prefix prefix = Prefix::Fixture("../../examples/UserPathsReport.txt");
+    const Opened opened;
+    QLabel* name = opened.window->LabelUser;
+    opened.click();
+    opened.click();
+    QVERIFY2(name->toolTip().startsWith("User 3 of 5. Click or press Space for the next user"),
+             qPrintable(name->toolTip()));
+    QCOMPARE(name->accessibleDescription(), name->toolTip());
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(name);
+    QVERIFY(reader != nullptr);
+    QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("bob"));
+    QCOMPARE(reader->text(QAccessible::Description), name->toolTip());
+}
+
+// What a screen reader hears of each cell: a mark cell says its column and whether the right
+// is granted; text cells say their text; an empty row says nothing.
+void FormMainTest::marksAreNamedForAScreenReader() {
+    const Prefix prefix = Prefix::Fixture("example.txt");
+    const Opened opened;
+    FormMain& window = *opened.window;
+    auto heard = [](QLabel* cell) {
+        return QAccessible::queryAccessibleInterface(cell)->text(QAccessible::Name);
+    };
+    // alice's first path: root and home, read, write, list, for subdirectories too.
+    QCOMPARE(heard(window.LabelRoot[1]), QStringLiteral("Root? granted"));
+    QCOMPARE(heard(window.LabelRead[1]), QStringLiteral("Read Files? granted"));
+    QCOMPARE(heard(window.LabelRemove[1]), QStringLiteral("Remove Dirs? not granted"));
+    QCOMPARE(heard(window.LabelRoot[2]), QStringLiteral("Root? not granted"));
+    QCOMPARE(heard(window.LabelPath[1]), QStringLiteral("/home/alice"));
+    QCOMPARE(heard(window.LabelLevel[1]), QStringLiteral("1"));
+    QCOMPARE(heard(window.LabelRoot[3]), QString());
+    // The names follow the user on show: bob has one path, his home.
+    opened.click();
+    QCOMPARE(heard(window.LabelRoot[1]), QStringLiteral("Root? not granted"));
+    QCOMPARE(heard(window.LabelHome[1]), QStringLiteral("Home? granted"));
+    QCOMPARE(heard(window.LabelRoot[2]), QString());
+}
+
+// F5 loads the report again: the user on show stays on show while the report still names
+// them, wherever they now stand, and the view starts at user 1 once they are gone.
+void FormMainTest::reloadKeepsTheUserByName() {
+    const Prefix prefix("USERS AND THEIR ASSIGNED PATHS\r\nalice\r\n[1] C:\\a: R\r\nbob\r\n"
+                        "[2] C:\\b: W\r\ncarol\r\n");
+    const Opened opened;
+    QLabel* name = opened.window->LabelUser;
+    opened.click();
+    QCOMPARE(opened.user(), QStringLiteral("bob"));
+    auto rewrite = [&](const QByteArray& report) {
+        QFile file(prefix.reportPath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(report);
+    };
+    rewrite("USERS AND THEIR ASSIGNED PATHS\r\nzed\r\ncarol\r\nbob\r\n[3] C:\\new: L\r\n");
+    QTest::keyClick(name, Qt::Key_F5);
+    QCOMPARE(opened.user(), QStringLiteral("bob"));
+    QCOMPARE(int(opened.window->CurrentUser), 3);
+    QCOMPARE(opened.cell("LabelPath", 1), QStringLiteral("C:\\new"));
+    QCOMPARE(opened.cell("LabelLevel", 1), QStringLiteral("3"));
+    rewrite("USERS AND THEIR ASSIGNED PATHS\r\nzed\r\ncarol\r\n");
+    QTest::keyClick(name, Qt::Key_F5);
+    QCOMPARE(opened.user(), QStringLiteral("zed"));
+    QCOMPARE(int(opened.window->CurrentUser), 1);
+    QVERIFY(opened.rowsEmpty(1, FormMain::kRows - 1));
+    QVERIFY(opened.failures.empty());
+}
+
+// A reload that fails says so once, and shows nothing of the list before it.
+void FormMainTest::reloadFailureLeavesNothingOfTheOldList() {
+    const Prefix prefix = Prefix::Fixture("example.txt");
+    const Opened opened;
+    QVERIFY(QFile::remove(prefix.reportPath()));
+    QTest::keyClick(opened.window->LabelUser, Qt::Key_F5);
+    QCOMPARE(opened.failures.size(), std::size_t{1});
+    QCOMPARE(opened.failures[0].kind, LoadFailure::Kind::OpenFailed);
+    QCOMPARE(opened.user(), QString());
+    QVERIFY(opened.rowsEmpty(0, FormMain::kRows - 1));
+    QTest::keyClick(opened.window->LabelUser, Qt::Key_Space); // no user: nothing happens
+    QCOMPARE(opened.user(), QString());
+    QCOMPARE(opened.failures.size(), std::size_t{1});
 }
 
 QTEST_MAIN(FormMainTest)

@@ -1,0 +1,77 @@
+#include "navigation.h"
+
+#include "user_list.h"
+#include "windows1252.h"
+
+#include <algorithm>
+
+Move MoveForKey(int key, Qt::KeyboardModifiers modifiers) {
+    switch (key) {
+    case Qt::Key_Space:
+        return modifiers & Qt::ShiftModifier ? Move::Previous : Move::Next;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+        return Move::Next;
+    case Qt::Key_Backspace:
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+        return Move::Previous;
+    case Qt::Key_Home:
+        return Move::First;
+    case Qt::Key_End:
+        return Move::Last;
+    default:
+        return Move::None;
+    }
+}
+
+std::int16_t UserAfter(Move move, std::int16_t current, std::int16_t count) {
+    switch (move) {
+    case Move::Next:
+        return current >= count ? std::int16_t{1} : static_cast<std::int16_t>(current + 1);
+    case Move::Previous:
+        return current <= 1 || current > count ? count : static_cast<std::int16_t>(current - 1);
+    case Move::First:
+        return 1;
+    case Move::Last:
+        return count;
+    case Move::None:
+        break;
+    }
+    return current;
+}
+
+const QString& TypeAhead::Type(const QString& text, std::int64_t nowMs) {
+    if (typed.isEmpty() || nowMs - lastMs > kPauseMs)
+        typed.clear();
+    typed += text;
+    lastMs = nowMs;
+    return typed;
+}
+
+std::optional<std::int16_t> UserTyped(const QString& typed, std::int16_t current) {
+    const std::int16_t count = UserCount();
+    if (typed.isEmpty() || count == 0)
+        return std::nullopt;
+    // Windows-1252 has one byte a character, so a name's first bytes are all it takes to
+    // compare, however long the name.
+    const auto length = static_cast<std::size_t>(typed.size());
+    std::int16_t user = typed.size() == 1 ? UserAfter(Move::Next, current, count)
+                                          : std::clamp<std::int16_t>(current, 1, count);
+    for (std::int16_t looked = 0; looked < count; ++looked) {
+        const std::string_view name = Users[static_cast<std::size_t>(user)].Name;
+        if (FromWindows1252(name.substr(0, length)).compare(typed, Qt::CaseInsensitive) == 0)
+            return user;
+        user = UserAfter(Move::Next, user, count);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int16_t> UserNamed(std::string_view name) {
+    for (std::int16_t user = 1; user <= UserCount(); ++user)
+        if (Users[static_cast<std::size_t>(user)].Name == name)
+            return user;
+    return std::nullopt;
+}

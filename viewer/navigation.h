@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// Where the keyboard takes the view, decided apart from any widget: the window turns a key
+// into a move, and the user view carries it out.
+enum class Move { None, Next, Previous, First, Last };
+
+// The move a key asks for. Space, Enter, Down and Page Down show the next user; Backspace,
+// Shift+Space, Up and Page Up the previous one; Home and End the first and the last.
+Move MoveForKey(int key, Qt::KeyboardModifiers modifiers);
+
+// The user a move leads to from user `current` of `count` (at least 1), round the ends: after
+// the last comes the first, before the first the last.
+std::int16_t UserAfter(Move move, std::int16_t current, std::int16_t count);
+
+// What has been typed towards a user's name, as list boxes gather it: a key typed within the
+// pause of the one before adds to the text, any later one starts it afresh.
+struct TypeAhead {
+    static constexpr std::int64_t kPauseMs = 1000;
+    QString typed;
+    std::int64_t lastMs = 0;
+
+    // Adds the text of a key typed at `nowMs` and returns all that has been typed.
+    const QString& Type(const QString& text, std::int64_t nowMs);
+};
+
+// The user whose name starts with `typed`, ignoring case, looking from user `current` round
+// the list: one letter looks from the next user on, so typing it again goes on to the next
+// such name; more letters refine the search and may keep the user on show.
+std::optional<std::int16_t> UserTyped(const QString& typed, std::int16_t current);
+
+// The first user of the list named `name` exactly, as a reload finds the user it showed.
+std::optional<std::int16_t> UserNamed(std::string_view name);
