@@ -3,9 +3,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetrics>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -32,8 +33,10 @@ QFont Bold(const QString& family, double points) {
     return font;
 }
 
+// Asked of the font database's list: matching a font to see what it falls back to would load
+// a face for nothing.
 bool Installed(const QString& family) {
-    return QFontInfo(Bold(family, kLargest)).family().compare(family, Qt::CaseInsensitive) == 0;
+    return QFontDatabase::hasFamily(family);
 }
 
 bool AllFit(const QFont& font, std::span<const TitleRoom> titles) {
@@ -54,7 +57,15 @@ QFont FitTitleFont(std::span<const TitleRoom> titles) {
     for (const QString& face : faces) {
         if (!Installed(face))
             continue;
-        for (double points = kLargest; points >= kSmallest; points -= kStep)
+        // Advances grow with the size, nearly in step: measured once at the largest size, the
+        // widest title tells where to start, and hinting may take a step or two more. Each
+        // size tried loads the face anew, which start-up feels.
+        const QFontMetricsF largest(Bold(face, kLargest));
+        double scale = 1;
+        for (const TitleRoom& title : titles)
+            scale = std::min(scale, title.width / largest.horizontalAdvance(title.text));
+        for (double points = std::floor(kLargest * scale / kStep) * kStep; points >= kSmallest;
+             points -= kStep)
             if (QFont font = Bold(face, points); AllFit(font, titles))
                 return font;
     }
