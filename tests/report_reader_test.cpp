@@ -3,7 +3,6 @@
 
 #include <functional>
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -46,7 +46,7 @@ protected:
 
 private:
     FailureReport m_reportFailure;
-    GridPaint m_paint; // the labels' grounds and borders
+    GridPaint m_paint;     // the labels' grounds and borders
     TypeAhead m_typeAhead; // what has been typed towards a user's name
     QElapsedTimer m_clock; // when it was typed
 };

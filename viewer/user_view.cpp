@@ -107,8 +107,7 @@ void ShowPosition(FormMain& form) {
     if (position.isEmpty())
         return;
     const QString cut = name->toolTip(); // the whole name, when it does not fit
-    name->setToolTip(cut.isEmpty() ? position
-                                   : cut + QStringLiteral("<p>%1</p>").arg(position));
+    name->setToolTip(cut.isEmpty() ? position : cut + QStringLiteral("<p>%1</p>").arg(position));
 }
 
 // Loads the report and shows the current user, or with `keep` the user of that name, else

@@ -206,8 +206,7 @@ void FormMainTest::failuresAreReportedOnceAndTheWindowStillOpens() {
     QVERIFY(opened.window->isVisible());
     QCOMPARE(opened.user(), user);
     if (fixture.isEmpty())
-        QVERIFY2(description.contains(prefix.describedFolder()),
-                 qPrintable(description));
+        QVERIFY2(description.contains(prefix.describedFolder()), qPrintable(description));
     if (kind == int(LoadFailure::Kind::NoSuchRow)) {
         QCOMPARE(opened.cell("LabelPath", 28), QStringLiteral("/dir28"));
         QCOMPARE(opened.cell("LabelPath", 1), QStringLiteral("/dir01"));
@@ -417,8 +416,8 @@ void FormMainTest::keysMoveRoundTheList() {
 // Typing a name's first letters goes to it, as in a list box: any case, the next match on, a
 // second letter refining the search, and a pause starting it afresh.
 void FormMainTest::typingJumpsToAName() {
-    const Prefix prefix = Prefix(
-        "USERS AND THEIR ASSIGNED PATHS\r\nalice\r\nBob\r\nbarbara\r\nbrian\r\ncarol\r\n");
+    const Prefix prefix =
+        Prefix("USERS AND THEIR ASSIGNED PATHS\r\nalice\r\nBob\r\nbarbara\r\nbrian\r\ncarol\r\n");
     const Opened opened;
     QLabel* name = opened.window->LabelUser;
     QTest::keyClicks(name, "b");

@@ -44,17 +44,31 @@ public:
         file.open(QIODevice::ReadOnly);
         return Prefix(file.readAll());
     }
-    static Prefix Missing() { return Prefix({}, false); }
+    static Prefix Missing() {
+        return Prefix({}, false);
+    }
 #ifdef Q_OS_WIN
-    ~Prefix() { QDir(reportFolder()).removeRecursively(); }
-    QString reportFolder() const { return QStringLiteral("C:/Online/War-ftpd"); }
+    ~Prefix() {
+        QDir(reportFolder()).removeRecursively();
+    }
+    QString reportFolder() const {
+        return QStringLiteral("C:/Online/War-ftpd");
+    }
     // The report's folder as failure descriptions name it.
-    QString describedFolder() const { return QStringLiteral("C:\\Online\\War-ftpd\\"); }
+    QString describedFolder() const {
+        return QStringLiteral("C:\\Online\\War-ftpd\\");
+    }
 #else
-    QString reportFolder() const { return m_dir.path() + "/dosdevices/c:/Online/War-ftpd"; }
-    QString describedFolder() const { return reportFolder() + "/"; }
+    QString reportFolder() const {
+        return m_dir.path() + "/dosdevices/c:/Online/War-ftpd";
+    }
+    QString describedFolder() const {
+        return reportFolder() + "/";
+    }
 #endif
-    QString reportPath() const { return reportFolder() + "/UserPathsReport.txt"; }
+    QString reportPath() const {
+        return reportFolder() + "/UserPathsReport.txt";
+    }
 
 private:
     QTemporaryDir m_dir;
