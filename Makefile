@@ -4,11 +4,12 @@
 #   make bench  builds and runs the benchmarks
 #   make fuzz   fuzzes for longer (FUZZ_SECONDS, default 600)
 #   make windows  builds the Windows program, tests it under Wine, and writes its zip
+#   make package  builds the Debian package, checks it, and installs, runs and removes it
 
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test bench fuzz windows format clean
+.PHONY: run test bench fuzz windows package format clean
 
 run:
 	@scripts/install-deps build
@@ -32,8 +33,12 @@ windows:
 	@scripts/install-deps windows
 	@JOBS=$(JOBS) scripts/windows
 
+package:
+	@scripts/install-deps package
+	@JOBS=$(JOBS) scripts/package
+
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf build build-asan build-bench build-windows
+	rm -rf build build-asan build-bench build-windows build-package

@@ -1,6 +1,6 @@
 cmake_minimum_required(VERSION 3.25)
 # Installs the build into a scratch folder and checks that a desktop would find Permora there:
-# the program, its menu entry pointing at it, and its icon.
+# the program, its menu entry pointing at it, its icon, its AppStream data and manual page.
 set(root "${BUILD_DIR}/install-test")
 file(REMOVE_RECURSE "${root}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${root}/usr"
@@ -9,7 +9,8 @@ if(NOT status EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
 foreach(file bin/permora share/applications/permora.desktop
-             share/icons/hicolor/scalable/apps/permora.svg)
+             share/icons/hicolor/scalable/apps/permora.svg share/metainfo/permora.metainfo.xml
+             share/man/man1/permora.1.gz)
     if(NOT EXISTS "${root}/usr/${file}")
         message(FATAL_ERROR "not installed: ${file}")
     endif()

@@ -87,6 +87,8 @@ actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
 if grep -q MAXIMIZE <<<"$actions"; then fail "the window can be maximised: $actions"; fi
 xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
     fail "the window does not ask to stay out of the task bar"
+xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (16 x 16)' ||
+    fail "the window carries no icon of its own"
 
 # The window ground, a label's ground, and a marked cell (alice's root path) beside an empty
 # one (her second path is not a root path).

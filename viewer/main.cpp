@@ -1,5 +1,6 @@
 #include "failure_box.h"
 #include "form_main.h"
+#include "program_icon.h"
 
 #include <QApplication>
 
@@ -9,6 +10,9 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(ProgramIcon());
+    // The desktop entry's name, by which Wayland shells match the window to its entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("permora"));
     FormMain window(ShowFailureBox);
     window.show();
 #ifdef PERMORA_QUIT_AFTER_FIRST_FRAME
