@@ -6,16 +6,23 @@ set(PERMORA_MAINTAINER "Permora developers <permora@example.org>" CACHE STRING
 
 include(GNUInstallDirs)
 
-# Debian keeps a package's changelog and manual page compressed, without a time stamp.
+# Debian keeps a package's changelog and manual page compressed, without a time stamp. Both
+# are installed by any install on Linux, the package's or cmake --install's.
 set(package_dir ${CMAKE_BINARY_DIR}/package)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in ${package_dir}/changelog @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/viewer/desktop/permora.1 ${package_dir}/permora.1 @ONLY)
 find_program(GZIP gzip REQUIRED)
-add_custom_command(OUTPUT ${package_dir}/changelog.gz
-    COMMAND ${GZIP} -9n -c ${package_dir}/changelog > ${package_dir}/changelog.gz
-    DEPENDS ${package_dir}/changelog VERBATIM)
-add_custom_target(package_docs ALL DEPENDS ${package_dir}/changelog.gz)
+set(compressed)
+foreach(document changelog permora.1)
+    add_custom_command(OUTPUT ${package_dir}/${document}.gz
+        COMMAND ${GZIP} -9n -c ${package_dir}/${document} > ${package_dir}/${document}.gz
+        DEPENDS ${package_dir}/${document} VERBATIM)
+    list(APPEND compressed ${package_dir}/${document}.gz)
+endforeach()
+add_custom_target(package_docs ALL DEPENDS ${compressed})
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${package_dir}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/permora)
+install(FILES ${package_dir}/permora.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME permora)

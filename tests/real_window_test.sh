@@ -36,7 +36,7 @@ read -r -t 30 _ <"$work/wm" || fail "openbox did not start"
 # program through the prefix's drive mapping, for the Windows one on its drive C:.
 export WINEPREFIX="$work/prefix"
 if [[ $program == *.zip ]]; then
-    export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    . "$(dirname "$0")/../scripts/wine-env"
     mkdir "$work/unpacked"
     (cd "$work/unpacked" && unzip -q "$program")
     exe=$(find "$work/unpacked" -name permora.exe | head -n 1)

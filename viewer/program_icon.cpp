@@ -1,8 +1,11 @@
 #include "program_icon.h"
 
+#include <QDir>
+
 QIcon ProgramIcon() {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/permora-%1.png").arg(size), QSize(size, size));
+    // Every size the build put in the resources; each file tells its own size.
+    for (const QString& file : QDir(QStringLiteral(":/icons")).entryList(QDir::Files))
+        icon.addFile(QStringLiteral(":/icons/") + file);
     return icon;
 }

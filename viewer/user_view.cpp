@@ -163,8 +163,7 @@ void ShowUserNumber(FormMain& form, std::int16_t user) {
 }
 
 void HandleMove(FormMain& form, Move move) {
-    if (UserCount() != 0)
-        ShowUserNumber(form, UserAfter(move, form.CurrentUser, UserCount()));
+    ShowUserNumber(form, UserAfter(move, form.CurrentUser, UserCount()));
 }
 
 void HandleClick(FormMain& form) {
