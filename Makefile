@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Permora developers
+# SPDX-License-Identifier: MIT
 # The two commands of the README, and a few more for developers.
 #   make run    builds and starts Permora
 #   make test   builds and runs every test: unit tests, sanitizers, a bounded fuzz run

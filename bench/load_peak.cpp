@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Permora developers
+// SPDX-License-Identifier: MIT
 // The memory a load takes at its peak for a report that is one huge user name, beside what the
 // loaded list keeps of it. Prints both and their ratio; the peak is the process's largest
 // resident size, taken after the load.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Permora developers
+// SPDX-License-Identifier: MIT
 // Loading the largest report the program accepts, beside the floor of only reading its bytes
 // in one read and cutting them at commas and line ends with memchr.
 

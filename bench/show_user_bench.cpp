@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Permora developers
+// SPDX-License-Identifier: MIT
 // The cost of one click: showing a user of 28 entries after another of 28, and the repaint it
 // causes, beside the floor of a plain window holding as many plain labels at the same places
 // whose row texts are set and repainted the same way.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Permora developers
+# SPDX-License-Identifier: MIT
 # The Debian package, permora_<version>_<arch>.deb, made by `cpack -G DEB` in the package build
 # (make package). What it installs is the install rules' set: the program, its menu entry, icon,
 # AppStream data and manual page, and here the copyright and changelog Debian asks for.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Permora developers
+# SPDX-License-Identifier: MIT
 # Cross-builds for 64-bit Windows with Debian's MinGW-w64 (its POSIX-threads flavour, which
 # std::thread and Qt need). A Windows Qt, where one is used, is named by CMAKE_PREFIX_PATH.
 set(CMAKE_SYSTEM_NAME Windows)

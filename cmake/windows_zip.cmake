@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Permora developers
+# SPDX-License-Identifier: MIT
 # The release zip for Windows: permora.exe with exactly what it loads beside it, the Qt
 # libraries, the platform plugin and the Windows style, the MinGW runtime, the titles' face,
 # and a short text.

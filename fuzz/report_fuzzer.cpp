@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Permora developers
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the reader, the loader and the path item parser. Beyond not crashing,
 // it checks what must hold for any input: the items do not depend on how the file is cut into
 // chunks, and the user list keeps its placeholder and its parallel lists.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Permora developers
+// SPDX-License-Identifier: MIT
 #include "code_page.h"
 
 std::string Windows1252ToUtf8(std::string_view bytes) {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Permora developers
+// SPDX-License-Identifier: MIT
 #include "quoted_path.h"
 
 std::string QuotedPath(const std::filesystem::path& path) {

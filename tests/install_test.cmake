@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Permora developers
+# SPDX-License-Identifier: MIT
 cmake_minimum_required(VERSION 3.25)
 # Installs the build into a scratch folder and checks that a desktop would find Permora there:
 # the program, its menu entry pointing at it, its icon, its AppStream data and manual page.

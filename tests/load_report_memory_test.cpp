@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Permora developers
+// SPDX-License-Identifier: MIT
 // Running out of memory while loading is a failure like any other: the load says the report is
 // too large, keeps nothing half-built, and the program goes on. Run in a child process whose
 // address space is limited, so that the allocation really fails.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Permora developers
+# SPDX-License-Identifier: MIT
 # Installs the Debian package on this machine as a user would, with apt, starts the installed
 # /usr/bin/permora in a real window (real_window_test.sh), and removes the package again,
 # checking that none of its files stay behind. Needs root, or sudo: a machine that can install

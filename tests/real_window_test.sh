@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Permora developers
+# SPDX-License-Identifier: MIT
 # Starts the real program in a real X server with a window manager on it, and uses it as a
 # person would: finds its window, looks at it, clicks the user name, and closes it.
 # Usage: real_window_test.sh PROGRAM REPORT, where REPORT is the example report (two users) and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Permora developers
+// SPDX-License-Identifier: MIT
 // On Windows the report is read at its fixed place itself, with no mapping, and through the
 // wide-character file functions, so any file name opens. These tests put reports at that place,
 // so they run only where drive C: is the test's own (a Wine prefix of the build's).

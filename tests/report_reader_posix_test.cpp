@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Permora developers
+// SPDX-License-Identifier: MIT
 // What a POSIX system can put where the report should be: devices, dangling links, a file
 // its user may not read.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Permora developers
+# SPDX-License-Identifier: MIT
 # Checks that the Windows release zip holds what its program loads and nothing else: every DLL
 # that permora.exe, the zip's DLLs or its plugins import is either in the zip or one of Windows'
 # own (found in the system folder of a Wine prefix, or an API set, api-ms-win-*, which Windows'

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Permora developers
+// SPDX-License-Identifier: MIT
 // Saves a picture of the window as it opens on the report at its usual location, for the
 // README: screenshot OUTPUT.png
 #include "form_main.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Permora developers
+// SPDX-License-Identifier: MIT
 // The start-up no Qt Widgets program can beat: one empty window of Permora's size.
 #include "first_frame.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Permora developers
+// SPDX-License-Identifier: MIT
 // The start-up of the toolkit's own labels: Permora's window holding 362 plain labels at the
 // grid's places, with the texts of a user set: a path in the first two columns, marks in the
 // rest.

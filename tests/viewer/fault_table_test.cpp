@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Permora developers
+// SPDX-License-Identifier: MIT
 // Real files placed where the program reads its report, each a fault a server's machine can
 // hold, and what the opened window makes of it: one message of the right kind, or a loaded
 // list. None may crash or hang, and the window always opens.

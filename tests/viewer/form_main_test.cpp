@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Permora developers
+// SPDX-License-Identifier: MIT
 // The window, driven as a user drives it: it opens on a report at the usual location, and the
 // tests read its labels and click the user name.
 

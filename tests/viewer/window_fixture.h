@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Permora developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Opens the real window on a report placed where the program reads it, and reads what the
