@@ -11,7 +11,8 @@ if(NOT status EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
 foreach(file bin/permora share/applications/permora.desktop
-             share/icons/hicolor/scalable/apps/permora.svg share/metainfo/permora.metainfo.xml
+             share/icons/hicolor/scalable/apps/permora.svg share/icons/hicolor/48x48/apps/permora.png
+             share/metainfo/permora.metainfo.xml
              share/man/man1/permora.1.gz)
     if(NOT EXISTS "${root}/usr/${file}")
         message(FATAL_ERROR "not installed: ${file}")

@@ -27,7 +27,8 @@ trap cleanup EXIT
 
 files=$(dpkg -L permora)
 for path in /usr/bin/permora /usr/share/applications/permora.desktop \
-    /usr/share/icons/hicolor/scalable/apps/permora.svg /usr/share/metainfo/permora.metainfo.xml \
+    /usr/share/icons/hicolor/scalable/apps/permora.svg /usr/share/icons/hicolor/256x256/apps/permora.png \
+    /usr/share/metainfo/permora.metainfo.xml \
     /usr/share/man/man1/permora.1.gz /usr/share/doc/permora/copyright; do
     grep -qx "$path" <<<"$files" || fail "the package does not install $path"
 done

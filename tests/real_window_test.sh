@@ -11,34 +11,18 @@ set -euo pipefail
 program=$(realpath "$1")
 report=$2
 caption='Permora for WAR-FTP'
+. "$(dirname "$0")/../scripts/common"
 work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then wineserver -k 2>/dev/null || true; fi
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+at_exit "rm -rf '$work'"
+at_exit 'if [ -d "${WINEPREFIX:-}" ]; then wineserver -k 2>/dev/null || true; fi'
 fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# Xvfb picks a free display itself and names it once it takes clients.
-mkfifo "$work/display" "$work/wm"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 30 number <"$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$number"
-
-# Openbox runs its startup command once it manages the screen.
-openbox --startup "sh -c 'echo ready >$work/wm'" >"$work/openbox.log" 2>&1 &
-pids+=($!)
-read -r -t 30 _ <"$work/wm" || fail "openbox did not start"
+start_display openbox || fail "no X server with a window manager"
 
 # A Wine prefix of the test's own, with the report where the program reads it: for the Linux
 # program through the prefix's drive mapping, for the Windows one on its drive C:.
 export WINEPREFIX="$work/prefix"
 if [[ $program == *.zip ]]; then
-    . "$(dirname "$0")/../scripts/wine-env"
+    use_wine
     mkdir "$work/unpacked"
     (cd "$work/unpacked" && unzip -q "$program")
     exe=$(find "$work/unpacked" -name permora.exe | head -n 1)
@@ -55,7 +39,7 @@ mkdir -p "$folder"
 cp "$report" "$folder/UserPathsReport.txt"
 "${start[@]}" >"$work/program.log" 2>&1 &
 program_pid=$!
-pids+=("$program_pid")
+at_exit "kill $program_pid 2>/dev/null"
 
 window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$caption\$" | head -n 1)
 [ -n "$window" ] || fail "no window captioned '$caption'; the program said: $(cat "$work/program.log")"
