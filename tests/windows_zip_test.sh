@@ -31,5 +31,24 @@ plugins=$(find platforms styles -iname '*.dll' -printf '%f\n' 2>/dev/null | lowe
 unused=$(comm -23 "$work/shipped" "$work/imported" | comm -23 - <(echo "$plugins"))
 [ -z "$unused" ] || { echo "FAIL: shipped but loaded by nothing:" $unused >&2; status=1; }
 [ -f permora.exe ] || { echo "FAIL: no permora.exe at the top of the zip" >&2; status=1; }
-[ "$status" -eq 0 ] && echo "zip: $(wc -l <"$work/shipped") DLLs, each loaded, and nothing missing"
+
+# What may be passed on with it: Permora's licence, and for every other part a line in
+# THIRD-PARTY.txt with its licence texts beside it. Every shipped DLL and font is named there,
+# every licence text it names is in the zip, and no text lies in licenses\ that it does not name.
+for text in LICENSE.txt THIRD-PARTY.txt CHANGELOG.txt README.txt licenses/Qt-LGPL-3.0-only.txt \
+    licenses/Qt-GPL-3.0-only.txt licenses/GPL-3.0.txt licenses/GPL-2.0.txt; do
+    [ -s "$text" ] || { echo "FAIL: the zip carries no $text" >&2; status=1; }
+done
+grep -q 'MIT' LICENSE.txt || { echo "FAIL: LICENSE.txt is not the MIT licence" >&2; status=1; }
+third=$(tr -d '\r' <THIRD-PARTY.txt)
+for part in $(find . \( -iname '*.dll' -o -iname '*.ttf' \) -printf '%f\n'); do
+    grep -qF "$part" <<<"$third" || { echo "FAIL: THIRD-PARTY.txt does not name $part" >&2; status=1; }
+done
+named=$(grep -o 'licenses\\[^ ,;)]*' <<<"$third" | sed 's/^licenses\\//; s/[.]$//' | sort -u)
+for text in $named; do
+    [ -f "licenses/$text" ] || { echo "FAIL: THIRD-PARTY.txt names licenses\\$text, which is not there" >&2; status=1; }
+done
+unnamed=$(comm -13 <(echo "$named") <(ls licenses | sort))
+[ -z "$unnamed" ] || { echo "FAIL: in licenses but named nowhere:" $unnamed >&2; status=1; }
+[ "$status" -eq 0 ] && echo "zip: $(wc -l <"$work/shipped") DLLs, each loaded, nothing missing, each part named with its licence"
 exit "$status"
