@@ -32,6 +32,18 @@ unused=$(comm -23 "$work/shipped" "$work/imported" | comm -23 - <(echo "$plugins
 [ -z "$unused" ] || { echo "FAIL: shipped but loaded by nothing:" $unused >&2; status=1; }
 [ -f permora.exe ] || { echo "FAIL: no permora.exe at the top of the zip" >&2; status=1; }
 
+# What Windows reads of permora.exe before running it, and what Explorer shows of it.
+manifest=$(wrestool -x --raw --type=24 permora.exe 2>/dev/null | tr -d '\0')
+for setting in 'PerMonitorV2' '<longPathAware' 'level="asInvoker"' 'Microsoft.Windows.Common-Controls' \
+    '{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}'; do
+    grep -qF "$setting" <<<"$manifest" || { echo "FAIL: the manifest lacks $setting" >&2; status=1; }
+done
+record=$(wrestool -x --raw --type=16 permora.exe 2>/dev/null | iconv -f UTF-16LE -t UTF-8 2>/dev/null |
+    tr -c '[:print:]' '\n')
+for value in 'The Permora developers' 'MIT licence' 'ProductVersion'; do
+    grep -qF "$value" <<<"$record" || { echo "FAIL: the version record lacks $value" >&2; status=1; }
+done
+
 # What may be passed on with it: Permora's licence, and for every other part a line in
 # THIRD-PARTY.txt with its licence texts beside it. Every shipped DLL and font is named there,
 # every licence text it names is in the zip, and no text lies in licenses\ that it does not name.
