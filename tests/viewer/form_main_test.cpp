@@ -7,7 +7,6 @@
 #include "form_main.h"
 #include "navigation.h"
 #include "user_list.h"
-#include "user_view.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
@@ -57,11 +56,11 @@ void FormMainTest::emptyWindowBeforeAnyUser() {
     const Opened opened;
     QCOMPARE(opened.window->windowTitle(), QStringLiteral("Permora for WAR-FTP"));
     QCOMPARE(opened.user(), QString());
-    QVERIFY(opened.rowsEmpty(0, FormMain::kRows - 1));
+    QVERIFY(opened.rowsEmpty(0, UserGrid::kRows - 1));
 
     // The title row, read left to right.
-    std::vector<QLabel*> titles(opened.window->LabelTitle.begin(),
-                                opened.window->LabelTitle.begin() + 12);
+    std::vector<QLabel*> titles(opened.window->Grid().LabelTitle.begin(),
+                                opened.window->Grid().LabelTitle.begin() + 12);
     std::ranges::sort(titles, {}, [](QLabel* l) { return l->x(); });
     QStringList texts;
     for (QLabel* title : titles)
@@ -69,7 +68,7 @@ void FormMainTest::emptyWindowBeforeAnyUser() {
     QCOMPARE(texts, QStringList({"Level", "Path", "Root?", "Home?", "Create Dirs?", "Remove Dirs?",
                                  "Read Files?", "Write Files?", "Del Files?", "List?", "Execute?",
                                  "Recursive?"}));
-    QCOMPARE(opened.window->LabelTitle[12]->text(), QStringLiteral("User:"));
+    QCOMPARE(opened.window->Grid().LabelTitle[12]->text(), QStringLiteral("User:"));
 }
 
 void FormMainTest::labelsStandWhereTheGridSays() {
@@ -82,7 +81,7 @@ void FormMainTest::labelsStandWhereTheGridSays() {
     QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
 
     const QList<QLabel*> labels = window.findChildren<QLabel*>();
-    QCOMPARE(labels.size(), 2 + 12 + 12 * FormMain::kRows);
+    QCOMPARE(labels.size(), 2 + 12 + 12 * UserGrid::kRows);
     // What the screen shows: the dark window, and every label grey inside a black border.
     const QImage shot = window.grab().toImage();
     QCOMPARE(shot.pixelColor(0, 0), QColor(64, 64, 64));
@@ -100,10 +99,10 @@ void FormMainTest::labelsStandWhereTheGridSays() {
             QCOMPARE(shot.pixelColor(border), QColor(Qt::black));
         QCOMPARE(shot.pixelColor(cell.left() + 1, cell.bottom() - 1), QColor(128, 128, 128));
     }
-    QCOMPARE(window.LabelUser->geometry(), QRect(64, 4, 141, 17));
-    QCOMPARE(window.LabelTitle[12]->geometry(), QRect(4, 4, 61, 17));
-    QVERIFY(window.LabelTitle[12]->font().bold());
-    QVERIFY(!window.LabelUser->font().bold());
+    QCOMPARE(window.Grid().LabelUser->geometry(), QRect(64, 4, 141, 17));
+    QCOMPARE(window.Grid().LabelTitle[12]->geometry(), QRect(4, 4, 61, 17));
+    QVERIFY(window.Grid().LabelTitle[12]->font().bold());
+    QVERIFY(!window.Grid().LabelUser->font().bold());
 
     const QColor light = QApplication::palette().color(QPalette::Base);
     const QColor orange(255, 128, 0), red(255, 0, 0);
@@ -224,7 +223,7 @@ void FormMainTest::clickWithoutUsersDoesNothing() {
     opened.click();
     opened.click();
     QCOMPARE(opened.failures.size(), 1u);
-    QCOMPARE(opened.window->CurrentUser, 1);
+    QCOMPARE(opened.window->Grid().CurrentUser, 1);
     QCOMPARE(opened.user(), QString());
 }
 
@@ -248,11 +247,11 @@ void FormMainTest::clickOntoUserWithTooManyEntriesReportsItAgain() {
 void FormMainTest::titlesReadWhole() {
     const Prefix prefix = Prefix::Missing();
     const Opened opened;
-    const QFont font = opened.window->LabelTitle[0]->font();
+    const QFont font = opened.window->Grid().LabelTitle[0]->font();
     qInfo("titles: %s, %.2f pt", qPrintable(QFontInfo(font).family()), font.pointSizeF());
     QVERIFY(font.bold());
     QVERIFY(font.pointSizeF() >= 6.5);
-    for (QLabel* title : opened.window->LabelTitle) {
+    for (QLabel* title : opened.window->Grid().LabelTitle) {
         QCOMPARE(title->font(), font);
         const int advance = QFontMetrics(title->font()).horizontalAdvance(title->text());
         QVERIFY2(advance <= title->contentsRect().width(),
@@ -262,7 +261,7 @@ void FormMainTest::titlesReadWhole() {
                                 .arg(title->contentsRect().width())));
     }
     // The grid's own text keeps the window's regular font.
-    QVERIFY(!opened.window->LabelPath[1]->font().bold());
+    QVERIFY(!opened.window->Grid().LabelPath[1]->font().bold());
 }
 
 // The keys work without a click first, and the name shows that it has them: the label's look
@@ -270,12 +269,12 @@ void FormMainTest::titlesReadWhole() {
 void FormMainTest::nameHasTheFocusAndShowsIt() {
     const Prefix prefix = Prefix::Fixture("example.txt");
     const Opened opened;
-    QLabel* name = opened.window->LabelUser;
+    QLabel* name = opened.window->Grid().LabelUser;
     QVERIFY(QTest::qWaitForWindowActive(opened.window.get()));
     QVERIFY(name->hasFocus());
     const QImage focused = name->grab().toImage();
-    opened.window->LabelLevel[1]->setFocusPolicy(Qt::StrongFocus);
-    opened.window->LabelLevel[1]->setFocus();
+    opened.window->Grid().LabelLevel[1]->setFocusPolicy(Qt::StrongFocus);
+    opened.window->Grid().LabelLevel[1]->setFocus();
     QVERIFY(!name->hasFocus());
     const QImage unfocused = name->grab().toImage();
     QVERIFY(focused != unfocused);
@@ -288,7 +287,7 @@ void FormMainTest::nameHasTheFocusAndShowsIt() {
 void FormMainTest::keyboardStepsLikeAClick() {
     const Prefix prefix = Prefix::Fixture("example.txt");
     const Opened opened;
-    QLabel* name = opened.window->LabelUser;
+    QLabel* name = opened.window->Grid().LabelUser;
     QCOMPARE(name->focusPolicy(), Qt::StrongFocus);
     QTest::keyClick(name, Qt::Key_Space);
     QCOMPARE(opened.user(), QStringLiteral("bob"));
@@ -301,7 +300,7 @@ void FormMainTest::keyboardStepsLikeAClick() {
 void FormMainTest::reportTextIsShownLiterally() {
     const Prefix prefix = Prefix::Fixture("markup.txt");
     const Opened opened;
-    QLabel* name = opened.window->LabelUser;
+    QLabel* name = opened.window->Grid().LabelUser;
     QCOMPARE(name->text(), QStringLiteral("<b>bold</b> <img src=x>"));
     QCOMPARE(name->textFormat(), Qt::PlainText);
     QCOMPARE(opened.cell("LabelLevel", 1), QStringLiteral("<i>1</i>"));
@@ -327,7 +326,7 @@ void FormMainTest::clippedTextShowsWholeAsTooltip() {
     QVERIFY(fits->toolTip().isEmpty());
     QCOMPARE(fits->alignment(), Qt::AlignCenter);
     // The tooltip escapes markup, so it too shows the text as it stands.
-    QVERIFY(!opened.window->LabelUser->toolTip().contains("<i>"));
+    QVERIFY(!opened.window->Grid().LabelUser->toolTip().contains("<i>"));
 }
 
 void FormMainTest::failureBoxShowsPlainTextWithOk() {
@@ -408,40 +407,42 @@ void FormMainTest::keysMoveRoundTheList() {
     for (int step = 1; step < from; ++step)
         opened.click();
     QCOMPARE(opened.user(), users[from]);
-    QTest::keyClick(opened.window->LabelUser, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(opened.window->Grid().LabelUser, Qt::Key(key),
+                    Qt::KeyboardModifiers(modifiers));
     QCOMPARE(opened.user(), users[to]);
-    QCOMPARE(int(opened.window->CurrentUser), to);
+    QCOMPARE(int(opened.window->Grid().CurrentUser), to);
     // Every move shows its user whole: no row of the user before stays.
-    QVERIFY(opened.rowsEmpty(EntryCount(Users[std::size_t(to)]) + 1, FormMain::kRows - 1));
+    QVERIFY(opened.rowsEmpty(EntryCount(Users[std::size_t(to)]) + 1, UserGrid::kRows - 1));
 }
 
 // Typing a name's first letters goes to it, as in a list box: any case, the next match on, a
-// second letter refining the search, and a pause starting it afresh.
+// second letter refining the search, and a pause starting it afresh. The window's clock is
+// the test's, so a pause takes no time.
 void FormMainTest::typingJumpsToAName() {
     const Prefix prefix =
         Prefix("USERS AND THEIR ASSIGNED PATHS\r\nalice\r\nBob\r\nbarbara\r\nbrian\r\ncarol\r\n");
-    const Opened opened;
-    QLabel* name = opened.window->LabelUser;
+    Opened opened;
+    QLabel* name = opened.window->Grid().LabelUser;
     QTest::keyClicks(name, "b");
     QCOMPARE(opened.user(), QStringLiteral("Bob"));
     QTest::keyClicks(name, "r"); // "br"
     QCOMPARE(opened.user(), QStringLiteral("brian"));
-    QTest::qWait(TypeAhead::kPauseMs + 100);
+    opened.now += TypeAhead::kPauseMs + 100;
     QTest::keyClicks(name, "B"); // afresh: the next "b" after brian, round the end
     QCOMPARE(opened.user(), QStringLiteral("Bob"));
-    QTest::qWait(TypeAhead::kPauseMs + 100);
+    opened.now += TypeAhead::kPauseMs + 100;
     QTest::keyClicks(name, "b");
     QCOMPARE(opened.user(), QStringLiteral("barbara"));
-    QTest::qWait(TypeAhead::kPauseMs + 100);
+    opened.now += TypeAhead::kPauseMs + 100;
     QTest::keyClicks(name, "z"); // no such name: the view stays
     QCOMPARE(opened.user(), QStringLiteral("barbara"));
-    QCOMPARE(int(opened.window->CurrentUser), 3);
+    QCOMPARE(int(opened.window->Grid().CurrentUser), 3);
 }
 
 void FormMainTest::positionIsToldOnTheName() {
     const Prefix prefix = Prefix::Fixture("../../examples/UserPathsReport.txt");
     const Opened opened;
-    QLabel* name = opened.window->LabelUser;
+    QLabel* name = opened.window->Grid().LabelUser;
     opened.click();
     opened.click();
     QVERIFY2(name->toolTip().startsWith("User 3 of 5. Click or press Space for the next user"),
@@ -463,18 +464,18 @@ void FormMainTest::marksAreNamedForAScreenReader() {
         return QAccessible::queryAccessibleInterface(cell)->text(QAccessible::Name);
     };
     // alice's first path: root and home, read, write, list, for subdirectories too.
-    QCOMPARE(heard(window.LabelRoot[1]), QStringLiteral("Root? granted"));
-    QCOMPARE(heard(window.LabelRead[1]), QStringLiteral("Read Files? granted"));
-    QCOMPARE(heard(window.LabelRemove[1]), QStringLiteral("Remove Dirs? not granted"));
-    QCOMPARE(heard(window.LabelRoot[2]), QStringLiteral("Root? not granted"));
-    QCOMPARE(heard(window.LabelPath[1]), QStringLiteral("/home/alice"));
-    QCOMPARE(heard(window.LabelLevel[1]), QStringLiteral("1"));
-    QCOMPARE(heard(window.LabelRoot[3]), QString());
+    QCOMPARE(heard(window.Grid().LabelRoot[1]), QStringLiteral("Root? granted"));
+    QCOMPARE(heard(window.Grid().LabelRead[1]), QStringLiteral("Read Files? granted"));
+    QCOMPARE(heard(window.Grid().LabelRemove[1]), QStringLiteral("Remove Dirs? not granted"));
+    QCOMPARE(heard(window.Grid().LabelRoot[2]), QStringLiteral("Root? not granted"));
+    QCOMPARE(heard(window.Grid().LabelPath[1]), QStringLiteral("/home/alice"));
+    QCOMPARE(heard(window.Grid().LabelLevel[1]), QStringLiteral("1"));
+    QCOMPARE(heard(window.Grid().LabelRoot[3]), QString());
     // The names follow the user on show: bob has one path, his home.
     opened.click();
-    QCOMPARE(heard(window.LabelRoot[1]), QStringLiteral("Root? not granted"));
-    QCOMPARE(heard(window.LabelHome[1]), QStringLiteral("Home? granted"));
-    QCOMPARE(heard(window.LabelRoot[2]), QString());
+    QCOMPARE(heard(window.Grid().LabelRoot[1]), QStringLiteral("Root? not granted"));
+    QCOMPARE(heard(window.Grid().LabelHome[1]), QStringLiteral("Home? granted"));
+    QCOMPARE(heard(window.Grid().LabelRoot[2]), QString());
 }
 
 // F5 loads the report again: the user on show stays on show while the report still names
@@ -483,7 +484,7 @@ void FormMainTest::reloadKeepsTheUserByName() {
     const Prefix prefix("USERS AND THEIR ASSIGNED PATHS\r\nalice\r\n[1] C:\\a: R\r\nbob\r\n"
                         "[2] C:\\b: W\r\ncarol\r\n");
     const Opened opened;
-    QLabel* name = opened.window->LabelUser;
+    QLabel* name = opened.window->Grid().LabelUser;
     opened.click();
     QCOMPARE(opened.user(), QStringLiteral("bob"));
     auto rewrite = [&](const QByteArray& report) {
@@ -494,14 +495,14 @@ void FormMainTest::reloadKeepsTheUserByName() {
     rewrite("USERS AND THEIR ASSIGNED PATHS\r\nzed\r\ncarol\r\nbob\r\n[3] C:\\new: L\r\n");
     QTest::keyClick(name, Qt::Key_F5);
     QCOMPARE(opened.user(), QStringLiteral("bob"));
-    QCOMPARE(int(opened.window->CurrentUser), 3);
+    QCOMPARE(int(opened.window->Grid().CurrentUser), 3);
     QCOMPARE(opened.cell("LabelPath", 1), QStringLiteral("C:\\new"));
     QCOMPARE(opened.cell("LabelLevel", 1), QStringLiteral("3"));
     rewrite("USERS AND THEIR ASSIGNED PATHS\r\nzed\r\ncarol\r\n");
     QTest::keyClick(name, Qt::Key_F5);
     QCOMPARE(opened.user(), QStringLiteral("zed"));
-    QCOMPARE(int(opened.window->CurrentUser), 1);
-    QVERIFY(opened.rowsEmpty(1, FormMain::kRows - 1));
+    QCOMPARE(int(opened.window->Grid().CurrentUser), 1);
+    QVERIFY(opened.rowsEmpty(1, UserGrid::kRows - 1));
     QVERIFY(opened.failures.empty());
 }
 
@@ -510,12 +511,12 @@ void FormMainTest::reloadFailureLeavesNothingOfTheOldList() {
     const Prefix prefix = Prefix::Fixture("example.txt");
     const Opened opened;
     QVERIFY(QFile::remove(prefix.reportPath()));
-    QTest::keyClick(opened.window->LabelUser, Qt::Key_F5);
+    QTest::keyClick(opened.window->Grid().LabelUser, Qt::Key_F5);
     QCOMPARE(opened.failures.size(), std::size_t{1});
     QCOMPARE(opened.failures[0].kind, LoadFailure::Kind::OpenFailed);
     QCOMPARE(opened.user(), QString());
-    QVERIFY(opened.rowsEmpty(0, FormMain::kRows - 1));
-    QTest::keyClick(opened.window->LabelUser, Qt::Key_Space); // no user: nothing happens
+    QVERIFY(opened.rowsEmpty(0, UserGrid::kRows - 1));
+    QTest::keyClick(opened.window->Grid().LabelUser, Qt::Key_Space); // no user: nothing happens
     QCOMPARE(opened.user(), QString());
     QCOMPARE(opened.failures.size(), std::size_t{1});
 }
