@@ -35,6 +35,7 @@ private slots:
     void clickWithoutUsersDoesNothing();
     void clickOntoUserWithTooManyEntriesReportsItAgain();
     void titlesReadWhole();
+    void titlesAreTheLargestThatFit();
     void nameHasTheFocusAndShowsIt();
     void keyboardStepsLikeAClick();
     void keysMoveRoundTheList_data();
@@ -262,6 +263,24 @@ void FormMainTest::titlesReadWhole() {
     }
     // The grid's own text keeps the window's regular font.
     QVERIFY(!opened.window->Grid().LabelPath[1]->font().bold());
+}
+
+// One step up from the titles' size, some title would no longer fit: the window takes the
+// largest size that fits, however it comes to it.
+void FormMainTest::titlesAreTheLargestThatFit() {
+    const Prefix prefix = Prefix::Missing();
+    const Opened opened;
+    QFont larger = opened.window->Grid().LabelTitle[0]->font();
+    if (larger.pointSizeF() >= 8.25)
+        return; // the largest size there is
+    larger.setPointSizeF(larger.pointSizeF() + 0.25);
+    const QFontMetrics metrics(larger);
+    bool allFit = true;
+    for (QLabel* title : opened.window->Grid().LabelTitle)
+        allFit =
+            allFit && metrics.horizontalAdvance(title->text()) <= title->contentsRect().width();
+    QVERIFY2(!allFit,
+             qPrintable(QStringLiteral("all titles fit at %1 pt too").arg(larger.pointSizeF())));
 }
 
 // The keys work without a click first, and the name shows that it has them: the label's look
