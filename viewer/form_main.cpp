@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "form_main.h"
 
+#include "about_box.h"
 #include "grid_columns.h"
 #include "grid_paint.h"
 #include "load_report.h"
+#include "system_menu.h"
 #include "task_bar.h"
 #include "title_font.h"
 #include "user_list.h"
@@ -77,6 +79,7 @@ FormMain::FormMain(FailureReport reportFailure, Clock clock)
     setAttribute(Qt::WA_QuitOnClose);
     setFixedSize(Pixels(kClientWidth), Pixels(kClientHeight));
     KeepOutOfTaskBar(*this);
+    AddAboutToSystemMenu(*this, [this] { ShowAboutBox(this); });
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(64, 64, 64));
@@ -162,6 +165,10 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F1) {
+            ShowAboutBox(this);
+            return true;
+        }
         if (key->key() == Qt::Key_F5) {
             HandleReload();
             return true;

@@ -49,6 +49,7 @@ private slots:
     void windows1252BytesShowAsTheirCharacters();
     void clippedTextShowsWholeAsTooltip();
     void failureBoxShowsPlainTextWithOk();
+    void f1OpensTheAboutBox();
     void loadAndTwentyClicks();
 };
 
@@ -348,29 +349,71 @@ void FormMainTest::clippedTextShowsWholeAsTooltip() {
     QVERIFY(!opened.window->Grid().LabelUser->toolTip().contains("<i>"));
 }
 
-void FormMainTest::failureBoxShowsPlainTextWithOk() {
-    const Prefix prefix = Prefix::Missing();
-    QString text;
+namespace {
+
+// What a message box showed, read off it by a person who waits until it is up, then answers OK.
+struct AnsweredBox {
+    QString title, text;
     Qt::TextFormat format = Qt::AutoText;
     QMessageBox::StandardButtons buttons;
-    // Looks for the box until it is up, as a person waits for it, then answers it.
     QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        answer.stop();
-        text = box->text();
-        format = box->textFormat();
-        buttons = box->standardButtons();
-        box->button(QMessageBox::Ok)->click();
-    });
-    answer.start();
+
+    AnsweredBox() {
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr)
+                return;
+            answer.stop();
+            title = box->windowTitle();
+            text = box->text();
+            format = box->textFormat();
+            buttons = box->standardButtons();
+            box->button(QMessageBox::Ok)->click();
+        });
+        answer.start();
+    }
+};
+
+} // namespace
+
+void FormMainTest::failureBoxShowsPlainTextWithOk() {
+    const Prefix prefix = Prefix::Missing();
+    const AnsweredBox box;
     ShowFailureBox(nullptr, {LoadFailure::Kind::OpenFailed, "<b>not bold</b>"});
-    QCOMPARE(text, QStringLiteral("<b>not bold</b>"));
-    QCOMPARE(format, Qt::PlainText);
-    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box.text, QStringLiteral("<b>not bold</b>"));
+    QCOMPARE(box.format, Qt::PlainText);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+// F1 tells what the program is and whose: its name and version, what it does, its licence, and
+// the Qt it runs on with Qt's licence and where the licence texts lie.
+void FormMainTest::f1OpensTheAboutBox() {
+    const Prefix prefix = Prefix::Fixture("example.txt");
+    const Opened opened;
+    const AnsweredBox box;
+    QTest::keyClick(opened.window->Grid().LabelUser, Qt::Key_F1);
+    QCOMPARE(box.title, QStringLiteral("About Permora"));
+    QVERIFY2(box.text.startsWith(QStringLiteral("Permora " PERMORA_VERSION "\n")),
+             qPrintable(box.text));
+    const QStringList says{
+        "users of a War-ftpd FTP server",
+        "MIT licence",
+        QStringLiteral("Qt %1,").arg(QString::fromLatin1(qVersion())),
+        "LGPL-3.0",
+#ifdef Q_OS_WIN
+        QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/licenses"),
+#else
+        "/usr/share/doc/permora/",
+#endif
+    };
+    for (const QString& part : says)
+        QVERIFY2(box.text.contains(part), qPrintable(part + " not in: " + box.text));
+    QCOMPARE(box.format, Qt::PlainText);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    // The box is all F1 does: the view stays on its user.
+    QCOMPARE(opened.user(), QStringLiteral("alice"));
+    QVERIFY(opened.failures.empty());
 }
 
 // The whole of a run, load and twenty clicks through the example report, for the sanitizer
