@@ -60,6 +60,10 @@ QLabel* NewLabel(QWidget* window, const QString& name, int left, int top, int wi
 
 const QColor kLabelGround(128, 128, 128);
 
+// Right of the name, on the window's own ground: where the note on a cut user stands.
+const QRect kCutNoteRect(Pixels(960 + 2115) + 6, Pixels(60), Pixels(kClientWidth - 960 - 2115) - 12,
+                         Pixels(kLabelHeight));
+
 } // namespace
 
 std::int64_t FormMain::SteadyMilliseconds() {
@@ -139,6 +143,10 @@ void FormMain::paintEvent(QPaintEvent*) {
         painter.fillRect(ground, kLabelGround);
     for (const QRect& line : m_paint.lines)
         painter.fillRect(line, Qt::black);
+    if (!m_grid.CutNote.isEmpty()) {
+        painter.setPen(TextColourOf(TextColour::Orange));
+        painter.drawText(kCutNoteRect, Qt::AlignLeft | Qt::AlignVCenter, m_grid.CutNote);
+    }
 }
 
 bool FormMain::eventFilter(QObject* watched, QEvent* event) {
@@ -197,28 +205,44 @@ void FormMain::ShowUserNumber(std::optional<std::int16_t> user) {
     if (!user || UserCount() == 0)
         return;
     m_grid.CurrentUser = *user;
-    if (auto shown = ShowUser(m_grid); !shown)
+    ShowCurrentUser(Display::Later);
+}
+
+void FormMain::ShowCurrentUser(Display display) {
+    const QString note = m_grid.CutNote;
+    auto shown = ShowUser(m_grid);
+    if (m_grid.CutNote != note)
+        update(kCutNoteRect);
+    // A user with more paths than rows is told in a box at the first display alone; from then
+    // on the note beside the name tells it, and no box the user did not ask for takes the keys
+    // and letters meant for the view.
+    if (!shown && (display == Display::First || shown.error().kind != LoadFailure::Kind::NoSuchRow))
         ReportFailure(shown.error());
 }
 
-void FormMain::LoadAndShow(const std::string* keep) {
+void FormMain::LoadAndShow(const Kept* kept) {
     auto loaded = LoadReport();
-    if (keep != nullptr)
-        m_grid.CurrentUser = UserNamed(*keep).value_or(1);
+    if (kept != nullptr)
+        m_grid.CurrentUser = UserNamed(kept->name, kept->occurrence).value_or(1);
     if (!loaded) {
         ReportFailure(loaded.error());
         return;
     }
-    if (auto shown = ShowUser(m_grid); !shown)
-        ReportFailure(shown.error());
+    ShowCurrentUser(kept == nullptr ? Display::First : Display::Later);
 }
 
 void FormMain::HandleReload() {
-    // The name on show, to find again: a copy, as the load replaces the list.
-    std::string shown;
-    if (const auto user = FindUser(m_grid.CurrentUser))
-        shown = (*user)->Name;
+    // The user on show, to find again by name and, among users named alike, by occurrence:
+    // a copy, as the load replaces the list.
+    Kept kept;
+    if (const auto user = FindUser(m_grid.CurrentUser)) {
+        kept.name = (*user)->Name;
+        kept.occurrence = OccurrenceOf(m_grid.CurrentUser);
+    }
     // Nothing of the old list stays on show, whatever the new load gives.
+    const QString note = m_grid.CutNote;
     ShowNoUser(m_grid);
-    LoadAndShow(&shown);
+    if (m_grid.CutNote != note)
+        update(kCutNoteRect);
+    LoadAndShow(&kept);
 }

@@ -37,12 +37,21 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Loads the report and shows the current user, or with `keep` the user of that name, else
-    // user 1; any failure is reported once.
-    void LoadAndShow(const std::string* keep);
+    // The user on show before a reload, to show again.
+    struct Kept {
+        std::string name;
+        std::int16_t occurrence = 0; // among users of that name; 0 for none
+    };
+    // The first display, at start, tells every failure; later ones do not box a cut user.
+    enum class Display { First, Later };
+
+    // Loads the report and shows the current user, or with `kept` that user again, else user
+    // 1; any failure of the load is reported once.
+    void LoadAndShow(const Kept* kept);
     void HandleReload();
     // Shows `user` as the current one, if there is a user to show.
     void ShowUserNumber(std::optional<std::int16_t> user);
+    void ShowCurrentUser(Display display);
     void ReportFailure(const LoadFailure& failure) { m_reportFailure(this, failure); }
 
     UserGrid m_grid;

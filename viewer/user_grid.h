@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QString>
 #include <array>
 #include <cstdint>
 
@@ -22,4 +23,8 @@ struct UserGrid {
 
     // The number of the user on show; 1 at start and never reset by loading.
     std::int16_t CurrentUser = 1;
+
+    // "28 of 35 paths shown" while the user on show has more paths than the grid has rows,
+    // else empty: the window shows it beside the name.
+    QString CutNote;
 };

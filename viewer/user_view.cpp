@@ -91,17 +91,21 @@ void ShowRows(UserGrid& grid, const UserRecord* user) {
     }
 }
 
-// Says on the user name where the view stands and how to move: as its tooltip (after the
-// whole name, when the name is cut) and as its description for a screen reader.
-void ShowPosition(UserGrid& grid) {
+// Says on the user name where the view stands, how many of its paths the grid shows when it
+// cannot show them all, and how to move: as its tooltip (after the whole name, when the name
+// is cut) and as its description for a screen reader.
+void ShowPosition(UserGrid& grid, int entries) {
+    constexpr int rows = UserGrid::kRows - 1;
+    grid.CutNote =
+        entries > rows ? QStringLiteral("%1 of %2 paths shown").arg(rows).arg(entries) : QString();
     QLabel* name = grid.LabelUser;
     const QString position =
         UserCount() == 0
             ? QString()
-            : QStringLiteral("User %1 of %2. Click or press Space for the next user, Backspace "
+            : QStringLiteral("User %1 of %2. %3Click or press Space for the next user, Backspace "
                              "for the one before, or type the first letters of a name.")
-                  .arg(grid.CurrentUser)
-                  .arg(UserCount());
+                  .arg(QString::number(grid.CurrentUser), QString::number(UserCount()),
+                       grid.CutNote.isEmpty() ? QString() : grid.CutNote + QStringLiteral(". "));
     name->setAccessibleDescription(position);
     if (position.isEmpty())
         return;
@@ -116,10 +120,10 @@ std::expected<void, LoadFailure> ShowUser(UserGrid& grid) {
     if (!found)
         return std::unexpected(std::move(found.error()));
     const UserRecord& user = **found;
-    SetCellText(grid.LabelUser, CellText(user.Name));
-    ShowPosition(grid);
-    ShowRows(grid, &user);
     const int entries = EntryCount(user);
+    SetCellText(grid.LabelUser, CellText(user.Name));
+    ShowPosition(grid, entries);
+    ShowRows(grid, &user);
     if (entries >= UserGrid::kRows)
         return std::unexpected(
             LoadFailure{LoadFailure::Kind::NoSuchRow,
@@ -135,5 +139,5 @@ std::expected<void, LoadFailure> ShowUser(UserGrid& grid) {
 void ShowNoUser(UserGrid& grid) {
     SetCellText(grid.LabelUser, QString());
     ShowRows(grid, nullptr);
-    ShowPosition(grid);
+    ShowPosition(grid, 0);
 }

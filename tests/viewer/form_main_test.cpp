@@ -33,7 +33,8 @@ private slots:
     void failuresAreReportedOnceAndTheWindowStillOpens_data();
     void failuresAreReportedOnceAndTheWindowStillOpens();
     void clickWithoutUsersDoesNothing();
-    void clickOntoUserWithTooManyEntriesReportsItAgain();
+    void cutUserIsToldInABoxAtTheFirstDisplayAlone_data();
+    void cutUserIsToldInABoxAtTheFirstDisplayAlone();
     void titlesReadWhole();
     void titlesAreTheLargestThatFit();
     void nameHasTheFocusAndShowsIt();
@@ -45,6 +46,7 @@ private slots:
     void marksAreNamedForAScreenReader();
     void reloadKeepsTheUserByName();
     void reloadFailureLeavesNothingOfTheOldList();
+    void reloadKeepsTheSameOfUsersNamedAlike();
     void reportTextIsShownLiterally();
     void windows1252BytesShowAsTheirCharacters();
     void clippedTextShowsWholeAsTooltip();
@@ -229,19 +231,68 @@ void FormMainTest::clickWithoutUsersDoesNothing() {
     QCOMPARE(opened.user(), QString());
 }
 
-void FormMainTest::clickOntoUserWithTooManyEntriesReportsItAgain() {
+namespace {
+
+// Whether the window shows, right of the name on its own dark ground, a note in orange.
+bool CutNoteShown(const Opened& opened) {
+    const QImage shot = opened.window->grab().toImage();
+    const QRect name = opened.window->Grid().LabelUser->geometry();
+    for (int y = name.top(); y <= name.bottom(); ++y)
+        for (int x = name.right() + 1; x < shot.width(); ++x)
+            if (const QColor c = shot.pixelColor(x, y); c.red() > 160 && c.blue() < 60)
+                return true;
+    return false;
+}
+
+} // namespace
+
+// A user with more paths than rows is told in a box once, at the first display. Any later
+// visit, by a click, a key, typed letters or F5, shows the cut in the window alone: a note
+// beside the name, and the name's tooltip and description. The next key still reaches the view.
+void FormMainTest::cutUserIsToldInABoxAtTheFirstDisplayAlone_data() {
+    QTest::addColumn<QString>("back"); // how the view comes back to the cut user
+    QTest::newRow("click") << "click";
+    QTest::newRow("key") << "Home";
+    QTest::newRow("typed letters") << "typed";
+    QTest::newRow("F5") << "F5";
+}
+
+void FormMainTest::cutUserIsToldInABoxAtTheFirstDisplayAlone() {
+    QFETCH(QString, back);
     const Prefix prefix = Prefix::Fixture("thirty_entries.txt");
-    const Opened opened;
+    Opened opened;
+    QLabel* name = opened.window->Grid().LabelUser;
     QCOMPARE(opened.failures.size(), 1u);
-    opened.click();
-    QCOMPARE(opened.user(), QStringLiteral("few"));
-    QCOMPARE(opened.failures.size(), 1u);
-    QVERIFY(opened.rowsEmpty(2, 28));
-    opened.click();
+    QCOMPARE(opened.failures[0].kind, LoadFailure::Kind::NoSuchRow);
+    QVERIFY(CutNoteShown(opened));
+    if (back != "F5") {
+        opened.click();
+        QCOMPARE(opened.user(), QStringLiteral("few"));
+        QVERIFY(opened.rowsEmpty(2, 28));
+        QVERIFY(!CutNoteShown(opened));
+        QVERIFY(!name->toolTip().contains("paths shown"));
+    }
+    if (back == "click")
+        opened.click();
+    else if (back == "Home")
+        QTest::keyClick(name, Qt::Key_Home);
+    else if (back == "typed")
+        QTest::keyClicks(name, "ma");
+    else
+        QTest::keyClick(name, Qt::Key_F5);
     QCOMPARE(opened.user(), QStringLiteral("many"));
-    QCOMPARE(opened.failures.size(), 2u);
-    QCOMPARE(opened.failures[1].kind, LoadFailure::Kind::NoSuchRow);
+    QCOMPARE(opened.failures.size(), 1u);
     QCOMPARE(opened.cell("LabelPath", 28), QStringLiteral("/dir28"));
+    QVERIFY2(name->toolTip().contains("User 1 of 2. 28 of 30 paths shown. Click"),
+             qPrintable(name->toolTip()));
+    QCOMPARE(name->accessibleDescription(), name->toolTip());
+    QVERIFY(CutNoteShown(opened));
+    // No box stands between the user and the view: the next letter goes to its name.
+    opened.now += TypeAhead::kPauseMs + 100;
+    QTest::keyClicks(name, "f");
+    QCOMPARE(opened.user(), QStringLiteral("few"));
+    QVERIFY(!CutNoteShown(opened));
+    QCOMPARE(opened.failures.size(), 1u);
 }
 
 // Every title in its own label's room, in the one font all titles share, bold and no smaller
@@ -581,6 +632,30 @@ void FormMainTest::reloadFailureLeavesNothingOfTheOldList() {
     QTest::keyClick(opened.window->Grid().LabelUser, Qt::Key_Space); // no user: nothing happens
     QCOMPARE(opened.user(), QString());
     QCOMPARE(opened.failures.size(), std::size_t{1});
+}
+
+// Two users may bear one name: F5 keeps the one on show, the same occurrence of the name,
+// wherever it now stands.
+void FormMainTest::reloadKeepsTheSameOfUsersNamedAlike() {
+    const Prefix prefix("USERS AND THEIR ASSIGNED PATHS\r\nftp\r\n[1] C:\\first: R\r\nftp\r\n"
+                        "[2] C:\\second: W\r\n");
+    const Opened opened;
+    QLabel* name = opened.window->Grid().LabelUser;
+    opened.click();
+    QCOMPARE(opened.cell("LabelPath", 1), QStringLiteral("C:\\second"));
+    QTest::keyClick(name, Qt::Key_F5);
+    QCOMPARE(int(opened.window->Grid().CurrentUser), 2);
+    QCOMPARE(opened.cell("LabelPath", 1), QStringLiteral("C:\\second"));
+    QFile file(prefix.reportPath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("USERS AND THEIR ASSIGNED PATHS\r\nzed\r\nftp\r\n[1] C:\\first: R\r\nftp\r\n"
+               "[2] C:\\second: W\r\n");
+    file.close();
+    QTest::keyClick(name, Qt::Key_F5);
+    QCOMPARE(opened.user(), QStringLiteral("ftp"));
+    QCOMPARE(int(opened.window->Grid().CurrentUser), 3);
+    QCOMPARE(opened.cell("LabelPath", 1), QStringLiteral("C:\\second"));
+    QVERIFY(opened.failures.empty());
 }
 
 QTEST_MAIN(FormMainTest)

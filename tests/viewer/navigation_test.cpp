@@ -167,4 +167,37 @@ TEST(UserNamed, FindsTheUserByItsExactName) {
     }
 }
 
+TEST(UserNamed, FindsTheSameOccurrenceOfANameHeldTwice) {
+    struct Case {
+        const char* what;
+        const char* name;
+        std::int16_t occurrence;
+        std::optional<std::int16_t> user;
+    };
+    // 1 ftp, 2 alice, 3 ftp, 4 bob, 5 ftp
+    const Case cases[] = {
+        {"the first of three", "ftp", 1, 1}, {"the second of three", "ftp", 2, 3},
+        {"the third of three", "ftp", 3, 5}, {"more than there are: the last", "ftp", 4, 5},
+        {"a name held once", "bob", 1, 4},   {"no occurrence asked for", "ftp", 0, std::nullopt},
+        {"gone", "carol", 2, std::nullopt},
+    };
+    ListUsers({"ftp", "alice", "ftp", "bob", "ftp"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(UserNamed(c.name, c.occurrence), c.user);
+    }
+}
+
+TEST(OccurrenceOf, CountsTheUsersNamedAlikeUpToIt) {
+    struct Case {
+        std::int16_t user, occurrence;
+    };
+    const Case cases[] = {{1, 1}, {2, 1}, {3, 2}, {4, 1}, {5, 3}, {0, 0}, {6, 0}};
+    ListUsers({"ftp", "alice", "ftp", "bob", "ftp"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        EXPECT_EQ(OccurrenceOf(c.user), c.occurrence);
+    }
+}
+
 } // namespace
