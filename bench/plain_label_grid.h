@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "form_main.h"
 #include "grid_columns.h"
+#include "user_grid.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -29,7 +29,7 @@ inline std::vector<QLabel*> PlacePlainLabelGrid(QWidget& window, bool framed = f
     std::vector<QLabel*> rows;
     for (const GridColumn& column : kGridColumns) {
         place(column.left, kTitleTop, column.width, column.title);
-        for (int row = 0; row < FormMain::kRows; ++row) {
+        for (int row = 0; row < UserGrid::kRows; ++row) {
             QLabel* label = place(column.left, RowTop(row), column.width, {});
             if (row > 0)
                 rows.push_back(label);

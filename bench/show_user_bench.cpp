@@ -8,12 +8,12 @@
 #include "grid_columns.h"
 #include "plain_label_grid.h"
 #include "ratio_reporter.h"
-#include "user_view.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -48,8 +48,13 @@ void BM_Click(benchmark::State& state) {
     FormMain window(
         [&](QWidget*, const LoadFailure& f) { state.SkipWithError(f.description.c_str()); });
     window.show();
+    // A click as the window receives it: the release of the left button over the name.
+    QLabel* name = window.Grid().LabelUser;
+    const QPointF middle = QRectF(name->rect()).center();
     for (auto _ : state) {
-        HandleClick(window);
+        QMouseEvent release(QEvent::MouseButtonRelease, middle, name->mapToGlobal(middle),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(name, &release);
         benchmark::DoNotOptimize(window.grab());
     }
 }

@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "form_main.h"
 
+#include "about_box.h"
 #include "grid_columns.h"
 #include "grid_paint.h"
+#include "load_report.h"
+#include "system_menu.h"
 #include "task_bar.h"
 #include "title_font.h"
+#include "user_list.h"
 #include "user_view.h"
 
 #include <QApplication>
@@ -15,6 +19,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
+#include <chrono>
+#include <vector>
 
 namespace {
 
@@ -54,10 +60,19 @@ QLabel* NewLabel(QWidget* window, const QString& name, int left, int top, int wi
 
 const QColor kLabelGround(128, 128, 128);
 
+// Right of the name, on the window's own ground: where the note on a cut user stands.
+const QRect kCutNoteRect(Pixels(960 + 2115) + 6, Pixels(60), Pixels(kClientWidth - 960 - 2115) - 12,
+                         Pixels(kLabelHeight));
+
 } // namespace
 
-FormMain::FormMain(FailureReport reportFailure) : m_reportFailure(std::move(reportFailure)) {
-    m_clock.start();
+std::int64_t FormMain::SteadyMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+FormMain::FormMain(FailureReport reportFailure, Clock clock)
+    : m_reportFailure(std::move(reportFailure)), m_clock(std::move(clock)) {
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Permora for WAR-FTP"));
     // A fixed dialog frame with a normal caption and a close button, without maximise, kept out
@@ -68,6 +83,7 @@ FormMain::FormMain(FailureReport reportFailure) : m_reportFailure(std::move(repo
     setAttribute(Qt::WA_QuitOnClose);
     setFixedSize(Pixels(kClientWidth), Pixels(kClientHeight));
     KeepOutOfTaskBar(*this);
+    AddAboutToSystemMenu(*this, [this] { ShowAboutBox(this); });
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(64, 64, 64));
@@ -80,23 +96,24 @@ FormMain::FormMain(FailureReport reportFailure) : m_reportFailure(std::move(repo
         QLabel* title =
             NewLabel(this, QStringLiteral("LabelTitle_%1").arg(index), left, top, width, colour);
         title->setText(QString::fromLatin1(text));
-        LabelTitle[static_cast<std::size_t>(index)] = title;
+        m_grid.LabelTitle[static_cast<std::size_t>(index)] = title;
         cells.push_back(title->geometry());
     };
 
     newTitle(12, "User:", 60, 60, 915, TextColour::Light);
-    LabelUser = NewLabel(this, QStringLiteral("LabelUser"), 960, 60, 2115, TextColour::Light);
-    cells.push_back(LabelUser->geometry());
-    LabelUser->setFocusPolicy(Qt::StrongFocus);
-    LabelUser->installEventFilter(this);
+    m_grid.LabelUser =
+        NewLabel(this, QStringLiteral("LabelUser"), 960, 60, 2115, TextColour::Light);
+    cells.push_back(m_grid.LabelUser->geometry());
+    m_grid.LabelUser->setFocusPolicy(Qt::StrongFocus);
+    m_grid.LabelUser->installEventFilter(this);
     // The keys work from the first moment: the name has the focus when the window opens.
-    LabelUser->setFocus();
+    m_grid.LabelUser->setFocus();
 
     for (const GridColumn& column : kGridColumns) {
         newTitle(column.titleIndex, column.title, column.left, kTitleTop, column.width,
                  column.colour);
-        Column& labels = this->*column.labels;
-        for (int row = 0; row < kRows; ++row) {
+        UserGrid::Column& labels = m_grid.*column.labels;
+        for (int row = 0; row < UserGrid::kRows; ++row) {
             QLabel* cell =
                 NewLabel(this, QStringLiteral("%1_%2").arg(QLatin1StringView(column.name)).arg(row),
                          column.left, RowTop(row), column.width, column.colour);
@@ -107,14 +124,14 @@ FormMain::FormMain(FailureReport reportFailure) : m_reportFailure(std::move(repo
 
     // One face and size for all titles, the largest at which each reads whole.
     std::vector<TitleRoom> rooms;
-    for (const QLabel* title : LabelTitle)
+    for (const QLabel* title : m_grid.LabelTitle)
         rooms.push_back({title->text(), title->contentsRect().width()});
     const QFont titleFont = FitTitleFont(rooms);
-    for (QLabel* title : LabelTitle)
+    for (QLabel* title : m_grid.LabelTitle)
         title->setFont(titleFont);
 
     m_paint = PlanGridPaint(cells);
-    HandleLoad(*this);
+    LoadAndShow(nullptr);
 }
 
 void FormMain::paintEvent(QPaintEvent*) {
@@ -126,44 +143,53 @@ void FormMain::paintEvent(QPaintEvent*) {
         painter.fillRect(ground, kLabelGround);
     for (const QRect& line : m_paint.lines)
         painter.fillRect(line, Qt::black);
+    if (!m_grid.CutNote.isEmpty()) {
+        painter.setPen(TextColourOf(TextColour::Orange));
+        painter.drawText(kCutNoteRect, Qt::AlignLeft | Qt::AlignVCenter, m_grid.CutNote);
+    }
 }
 
 bool FormMain::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != LabelUser)
+    if (watched != m_grid.LabelUser)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Paint:
         // The focus cue, a dotted rectangle inside the border as classic Windows labels show
         // it, drawn before the label draws its text over it.
-        if (LabelUser->hasFocus()) {
-            QPainter painter(LabelUser);
-            painter.setPen(QPen(LabelUser->palette().color(QPalette::WindowText), 1, Qt::DotLine));
-            painter.drawRect(LabelUser->rect().adjusted(2, 2, -3, -3));
+        if (m_grid.LabelUser->hasFocus()) {
+            QPainter painter(m_grid.LabelUser);
+            painter.setPen(
+                QPen(m_grid.LabelUser->palette().color(QPalette::WindowText), 1, Qt::DotLine));
+            painter.drawRect(m_grid.LabelUser->rect().adjusted(2, 2, -3, -3));
         }
         break;
     case QEvent::MouseButtonRelease: {
         // A click is a press and a release of the left button over the name.
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton &&
-            LabelUser->rect().contains(mouse->position().toPoint()))
-            HandleClick(*this);
+            m_grid.LabelUser->rect().contains(mouse->position().toPoint()))
+            ShowUserNumber(UserAfter(Move::Next, m_grid.CurrentUser, UserCount()));
         return true;
     }
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F1) {
+            ShowAboutBox(this);
+            return true;
+        }
         if (key->key() == Qt::Key_F5) {
-            HandleReload(*this);
+            HandleReload();
             return true;
         }
         if (const Move move = MoveForKey(key->key(), key->modifiers()); move != Move::None) {
-            HandleMove(*this, move);
+            ShowUserNumber(UserAfter(move, m_grid.CurrentUser, UserCount()));
             return true;
         }
         // Letters and other printable text go to the search by name.
         const QString text = key->text();
         if (!text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace() &&
             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            HandleTyped(*this, m_typeAhead.Type(text, m_clock.elapsed()));
+            ShowUserNumber(UserTyped(m_typeAhead.Type(text, m_clock()), m_grid.CurrentUser));
             return true;
         }
         break;
@@ -172,4 +198,51 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void FormMain::ShowUserNumber(std::optional<std::int16_t> user) {
+    // Without a user there is nothing to move to; the load has already said why.
+    if (!user || UserCount() == 0)
+        return;
+    m_grid.CurrentUser = *user;
+    ShowCurrentUser(Display::Later);
+}
+
+void FormMain::ShowCurrentUser(Display display) {
+    const QString note = m_grid.CutNote;
+    auto shown = ShowUser(m_grid);
+    if (m_grid.CutNote != note)
+        update(kCutNoteRect);
+    // A user with more paths than rows is told in a box at the first display alone; from then
+    // on the note beside the name tells it, and no box the user did not ask for takes the keys
+    // and letters meant for the view.
+    if (!shown && (display == Display::First || shown.error().kind != LoadFailure::Kind::NoSuchRow))
+        ReportFailure(shown.error());
+}
+
+void FormMain::LoadAndShow(const Kept* kept) {
+    auto loaded = LoadReport();
+    if (kept != nullptr)
+        m_grid.CurrentUser = UserNamed(kept->name, kept->occurrence).value_or(1);
+    if (!loaded) {
+        ReportFailure(loaded.error());
+        return;
+    }
+    ShowCurrentUser(kept == nullptr ? Display::First : Display::Later);
+}
+
+void FormMain::HandleReload() {
+    // The user on show, to find again by name and, among users named alike, by occurrence:
+    // a copy, as the load replaces the list.
+    Kept kept;
+    if (const auto user = FindUser(m_grid.CurrentUser)) {
+        kept.name = (*user)->Name;
+        kept.occurrence = OccurrenceOf(m_grid.CurrentUser);
+    }
+    // Nothing of the old list stays on show, whatever the new load gives.
+    const QString note = m_grid.CutNote;
+    ShowNoUser(m_grid);
+    if (m_grid.CutNote != note)
+        update(kCutNoteRect);
+    LoadAndShow(&kept);
 }

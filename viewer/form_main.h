@@ -5,50 +5,58 @@
 #include "grid_paint.h"
 #include "load_failure.h"
 #include "navigation.h"
+#include "user_grid.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
-#include <array>
 #include <cstdint>
 #include <functional>
-#include <vector>
+#include <optional>
+#include <string>
 
-class QLabel;
-
-// The program's only window: the name of the user on show above a fixed grid of labels, a title
-// row over twelve columns of 29 rows each. Row 0 of every column stays empty under the titles;
-// rows 1 to 28 show a user's entries 1 to 28.
+// The program's only window: the user grid, and the one place that turns what the user does
+// (a click on the name, a key, typed letters, F5) into the user to show.
 class FormMain : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kRows = 29;
-    using Column = std::array<QLabel*, kRows>;
-
     // How a failure reaches the user. The program shows a message box; tests catch the text.
     using FailureReport = std::function<void(QWidget* window, const LoadFailure& failure)>;
+    // Milliseconds on a clock that only goes forward, which times the typed letters.
+    using Clock = std::function<std::int64_t()>;
+    static std::int64_t SteadyMilliseconds();
 
     // Builds the window and runs the load handling before the caller first shows it.
-    explicit FormMain(FailureReport reportFailure);
+    explicit FormMain(FailureReport reportFailure, Clock clock = SteadyMilliseconds);
 
-    void ReportFailure(const LoadFailure& failure) { m_reportFailure(this, failure); }
-
-    // The labels, by the names the rest of the program and the tests know them by.
-    QLabel* LabelUser = nullptr;
-    std::array<QLabel*, 13> LabelTitle{}; // 0 to 11 over the columns, 12 reads "User:"
-    Column LabelLevel{}, LabelPath{}, LabelRoot{}, LabelHome{}, LabelCreate{}, LabelRemove{},
-        LabelRead{}, LabelWrite{}, LabelDelete{}, LabelList{}, LabelExecute{}, LabelRecurse{};
-
-    // The number of the user on show; 1 at start and never reset by loading.
-    std::int16_t CurrentUser = 1;
+    // The labels, by the names the rest of the program and the tests know them by, and the
+    // user on show.
+    const UserGrid& Grid() const { return m_grid; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The user on show before a reload, to show again.
+    struct Kept {
+        std::string name;
+        std::int16_t occurrence = 0; // among users of that name; 0 for none
+    };
+    // The first display, at start, tells every failure; later ones do not box a cut user.
+    enum class Display { First, Later };
+
+    // Loads the report and shows the current user, or with `kept` that user again, else user
+    // 1; any failure of the load is reported once.
+    void LoadAndShow(const Kept* kept);
+    void HandleReload();
+    // Shows `user` as the current one, if there is a user to show.
+    void ShowUserNumber(std::optional<std::int16_t> user);
+    void ShowCurrentUser(Display display);
+    void ReportFailure(const LoadFailure& failure) { m_reportFailure(this, failure); }
+
+    UserGrid m_grid;
     FailureReport m_reportFailure;
+    Clock m_clock;
     GridPaint m_paint;     // the labels' grounds and borders
     TypeAhead m_typeAhead; // what has been typed towards a user's name
-    QElapsedTimer m_clock; // when it was typed
 };

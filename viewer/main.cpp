@@ -6,10 +6,6 @@
 
 #include <QApplication>
 
-#ifdef PERMORA_QUIT_AFTER_FIRST_FRAME // the start-up benchmark's build
-#include "first_frame.h"
-#endif
-
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(ProgramIcon());
@@ -17,8 +13,5 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("permora"));
     FormMain window(ShowFailureBox);
     window.show();
-#ifdef PERMORA_QUIT_AFTER_FIRST_FRAME
-    QuitAfterFirstFrame(window);
-#endif
     return QApplication::exec();
 }

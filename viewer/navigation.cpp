@@ -71,9 +71,24 @@ std::optional<std::int16_t> UserTyped(const QString& typed, std::int16_t current
     return std::nullopt;
 }
 
-std::optional<std::int16_t> UserNamed(std::string_view name) {
-    for (std::int16_t user = 1; user <= UserCount(); ++user)
-        if (Users[static_cast<std::size_t>(user)].Name == name)
-            return user;
-    return std::nullopt;
+std::int16_t OccurrenceOf(std::int16_t user) {
+    if (user < 1 || user > UserCount())
+        return 0;
+    const std::string& name = Users[static_cast<std::size_t>(user)].Name;
+    std::int16_t occurrence = 0;
+    for (std::int16_t other = 1; other <= user; ++other)
+        if (Users[static_cast<std::size_t>(other)].Name == name)
+            ++occurrence;
+    return occurrence;
+}
+
+std::optional<std::int16_t> UserNamed(std::string_view name, std::int16_t occurrence) {
+    std::optional<std::int16_t> found;
+    std::int16_t seen = 0;
+    for (std::int16_t user = 1; user <= UserCount() && seen < occurrence; ++user)
+        if (Users[static_cast<std::size_t>(user)].Name == name) {
+            found = user;
+            ++seen;
+        }
+    return found;
 }

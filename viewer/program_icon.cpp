@@ -2,12 +2,19 @@
 // SPDX-License-Identifier: MIT
 #include "program_icon.h"
 
-#include <QDir>
+#include "icon_pixels.h"
+
+#include <QImage>
+#include <QPixmap>
 
 QIcon ProgramIcon() {
+    // Straight from the pixels in the program: no file to read, and no image format to find
+    // and decode, which would load and probe Qt's image plugins at every start.
     QIcon icon;
-    // Every size the build put in the resources; each file tells its own size.
-    for (const QString& file : QDir(QStringLiteral(":/icons")).entryList(QDir::Files))
-        icon.addFile(QStringLiteral(":/icons/") + file);
+    for (const IconPixels& pixels : IconImages()) {
+        const QImage image(reinterpret_cast<const uchar*>(pixels.argb), pixels.width, pixels.height,
+                           pixels.width * 4, QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }

@@ -7,14 +7,17 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <optional>
 
 namespace {
 
 constexpr double kLargest = 8.25;
 constexpr double kSmallest = 6.5;
 constexpr double kStep = 0.25;
+// Every title fits whole in bold Liberation Sans Narrow at this size, and not every one at the
+// next step up.
+constexpr double kNarrowFits = 7.0;
 
 // The narrow face comes with the Windows program, in a folder beside it; elsewhere the system
 // has it (Debian's fonts-liberation).
@@ -35,12 +38,6 @@ QFont Bold(const QString& family, double points) {
     return font;
 }
 
-// Asked of the font database's list: matching a font to see what it falls back to would load
-// a face for nothing.
-bool Installed(const QString& family) {
-    return QFontDatabase::hasFamily(family);
-}
-
 bool AllFit(const QFont& font, std::span<const TitleRoom> titles) {
     const QFontMetrics metrics(font);
     for (const TitleRoom& title : titles)
@@ -49,28 +46,47 @@ bool AllFit(const QFont& font, std::span<const TitleRoom> titles) {
     return true;
 }
 
+// The largest size from kLargest down to kSmallest at which every title fits, if any.
+// Advances grow with the size, nearly in step: measured once at the largest size, the widest
+// title tells where to start, and hinting may take a step or two more. Each size tried loads
+// the face anew, which start-up feels.
+std::optional<QFont> LargestFitting(const QString& face, std::span<const TitleRoom> titles) {
+    const QFontMetricsF largest(Bold(face, kLargest));
+    double scale = 1;
+    for (const TitleRoom& title : titles)
+        scale = std::min(scale, title.width / largest.horizontalAdvance(title.text));
+    for (double points = std::floor(kLargest * scale / kStep) * kStep; points >= kSmallest;
+         points -= kStep)
+        if (QFont font = Bold(face, points); AllFit(font, titles))
+            return font;
+    return std::nullopt;
+}
+
 } // namespace
 
 QFont FitTitleFont(std::span<const TitleRoom> titles) {
     AddFacesBesideTheProgram();
-    const std::array<QString, 3> faces{
-        QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans Narrow"),
-        QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()};
-    for (const QString& face : faces) {
-        if (!Installed(face))
-            continue;
-        // Advances grow with the size, nearly in step: measured once at the largest size, the
-        // widest title tells where to start, and hinting may take a step or two more. Each
-        // size tried loads the face anew, which start-up feels.
-        const QFontMetricsF largest(Bold(face, kLargest));
-        double scale = 1;
-        for (const TitleRoom& title : titles)
-            scale = std::min(scale, title.width / largest.horizontalAdvance(title.text));
-        for (double points = std::floor(kLargest * scale / kStep) * kStep; points >= kSmallest;
-             points -= kStep)
-            if (QFont font = Bold(face, points); AllFit(font, titles))
-                return font;
+    // Looked up in the list of faces Qt has read anyway: asking whether a family exists
+    // resolves it as an alias first, which costs a font match.
+    const QStringList families = QFontDatabase::families();
+    auto installed = [&](const QString& family) {
+        return families.contains(family, Qt::CaseInsensitive);
+    };
+    const QString classic = QStringLiteral("MS Sans Serif");
+    const QString narrow = QStringLiteral("Liberation Sans Narrow");
+    if (installed(classic))
+        if (auto font = LargestFitting(classic, titles))
+            return *font;
+    if (installed(narrow)) {
+        // The size the narrow face's search ends at on a 96 dpi screen: checked in the face
+        // the titles are drawn in anyway, it spares loading the face at every size on the way.
+        if (QFont font = Bold(narrow, kNarrowFits); AllFit(font, titles))
+            return font;
+        if (auto font = LargestFitting(narrow, titles))
+            return *font;
     }
-    const QString& narrow = faces[1];
-    return Bold(Installed(narrow) ? narrow : faces[2], kSmallest);
+    const QString desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    if (auto font = LargestFitting(desktop, titles))
+        return *font;
+    return Bold(installed(narrow) ? narrow : desktop, kSmallest);
 }

@@ -2,10 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "user_view.h"
 
-#include "form_main.h"
 #include "grid_columns.h"
-#include "load_report.h"
-#include "navigation.h"
 #include "user_list.h"
 #include "windows1252.h"
 
@@ -72,19 +69,19 @@ const MarkNames& MarkNamesOfColumns() {
 // Writes rows 1 to 28 once each: an entry's texts and marks, or empty past the last entry (all
 // of them without a user). A mark cell is named for a screen reader, which would read the mark
 // as "currency sign".
-void ShowRows(FormMain& form, const UserRecord* user) {
+void ShowRows(UserGrid& grid, const UserRecord* user) {
     const int entries = user != nullptr ? EntryCount(*user) : 0;
     const MarkNames& names = MarkNamesOfColumns();
-    for (int k = 1; k < FormMain::kRows; ++k) {
+    for (int k = 1; k < UserGrid::kRows; ++k) {
         const auto row = static_cast<std::size_t>(k);
         const PathEntry* entry = k <= entries ? &user->Entries[row] : nullptr;
-        SetCellText(form.LabelLevel[row], entry ? CellText(entry->Level) : QString());
-        SetCellText(form.LabelPath[row], entry ? CellText(user->Paths[row]) : QString());
+        SetCellText(grid.LabelLevel[row], entry ? CellText(entry->Level) : QString());
+        SetCellText(grid.LabelPath[row], entry ? CellText(user->Paths[row]) : QString());
         for (std::size_t c = 0; c < kGridColumns.size(); ++c) {
             const GridColumn& column = kGridColumns[c];
             if (column.flag == nullptr)
                 continue;
-            QLabel* cell = (form.*column.labels)[row];
+            QLabel* cell = (grid.*column.labels)[row];
             const bool granted = entry && entry->*column.flag;
             cell->setText(granted ? kMark : QString());
             cell->setAccessibleName(entry == nullptr ? QString()
@@ -94,17 +91,21 @@ void ShowRows(FormMain& form, const UserRecord* user) {
     }
 }
 
-// Says on the user name where the view stands and how to move: as its tooltip (after the
-// whole name, when the name is cut) and as its description for a screen reader.
-void ShowPosition(FormMain& form) {
-    QLabel* name = form.LabelUser;
+// Says on the user name where the view stands, how many of its paths the grid shows when it
+// cannot show them all, and how to move: as its tooltip (after the whole name, when the name
+// is cut) and as its description for a screen reader.
+void ShowPosition(UserGrid& grid, int entries) {
+    constexpr int rows = UserGrid::kRows - 1;
+    grid.CutNote =
+        entries > rows ? QStringLiteral("%1 of %2 paths shown").arg(rows).arg(entries) : QString();
+    QLabel* name = grid.LabelUser;
     const QString position =
         UserCount() == 0
             ? QString()
-            : QStringLiteral("User %1 of %2. Click or press Space for the next user, Backspace "
+            : QStringLiteral("User %1 of %2. %3Click or press Space for the next user, Backspace "
                              "for the one before, or type the first letters of a name.")
-                  .arg(form.CurrentUser)
-                  .arg(UserCount());
+                  .arg(QString::number(grid.CurrentUser), QString::number(UserCount()),
+                       grid.CutNote.isEmpty() ? QString() : grid.CutNote + QStringLiteral(". "));
     name->setAccessibleDescription(position);
     if (position.isEmpty())
         return;
@@ -112,81 +113,31 @@ void ShowPosition(FormMain& form) {
     name->setToolTip(cut.isEmpty() ? position : cut + QStringLiteral("<p>%1</p>").arg(position));
 }
 
-// Loads the report and shows the current user, or with `keep` the user of that name, else
-// user 1; any failure is reported once.
-void LoadAndShow(FormMain& form, const std::string* keep) {
-    auto loaded = LoadReport();
-    if (keep != nullptr)
-        form.CurrentUser = UserNamed(*keep).value_or(1);
-    if (!loaded) {
-        form.ReportFailure(loaded.error());
-        return;
-    }
-    if (auto shown = ShowUser(form); !shown)
-        form.ReportFailure(shown.error());
-}
-
-void ShowNoUser(FormMain& form) {
-    SetCellText(form.LabelUser, QString());
-    ShowRows(form, nullptr);
-    ShowPosition(form);
-}
-
 } // namespace
 
-std::expected<void, LoadFailure> ShowUser(FormMain& form) {
-    auto found = FindUser(form.CurrentUser);
+std::expected<void, LoadFailure> ShowUser(UserGrid& grid) {
+    auto found = FindUser(grid.CurrentUser);
     if (!found)
         return std::unexpected(std::move(found.error()));
     const UserRecord& user = **found;
-    SetCellText(form.LabelUser, CellText(user.Name));
-    ShowPosition(form);
-    ShowRows(form, &user);
     const int entries = EntryCount(user);
-    if (entries >= FormMain::kRows)
+    SetCellText(grid.LabelUser, CellText(user.Name));
+    ShowPosition(grid, entries);
+    ShowRows(grid, &user);
+    if (entries >= UserGrid::kRows)
         return std::unexpected(
             LoadFailure{LoadFailure::Kind::NoSuchRow,
                         // One pass over all three: a name holding "%2" stays as it is.
                         QStringLiteral("User %1 has %2 paths, but the window has rows for the "
                                        "first %3 only.")
                             .arg(CellText(user.Name), QString::number(entries),
-                                 QString::number(FormMain::kRows - 1))
+                                 QString::number(UserGrid::kRows - 1))
                             .toStdString()});
     return {};
 }
 
-void ShowUserNumber(FormMain& form, std::int16_t user) {
-    // Without a user there is nothing to move to; the load has already said why.
-    if (UserCount() == 0)
-        return;
-    form.CurrentUser = user;
-    if (auto shown = ShowUser(form); !shown)
-        form.ReportFailure(shown.error());
-}
-
-void HandleMove(FormMain& form, Move move) {
-    ShowUserNumber(form, UserAfter(move, form.CurrentUser, UserCount()));
-}
-
-void HandleClick(FormMain& form) {
-    HandleMove(form, Move::Next);
-}
-
-void HandleTyped(FormMain& form, const QString& typed) {
-    if (const auto user = UserTyped(typed, form.CurrentUser))
-        ShowUserNumber(form, *user);
-}
-
-void HandleLoad(FormMain& form) {
-    LoadAndShow(form, nullptr);
-}
-
-void HandleReload(FormMain& form) {
-    // The name on show, to find again: a copy, as the load replaces the list.
-    std::string shown;
-    if (const auto user = FindUser(form.CurrentUser))
-        shown = (*user)->Name;
-    // Nothing of the old list stays on show, whatever the new load gives.
-    ShowNoUser(form);
-    LoadAndShow(form, &shown);
+void ShowNoUser(UserGrid& grid) {
+    SetCellText(grid.LabelUser, QString());
+    ShowRows(grid, nullptr);
+    ShowPosition(grid, 0);
 }

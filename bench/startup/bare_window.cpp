@@ -1,15 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Permora developers
 // SPDX-License-Identifier: MIT
 // The start-up no Qt Widgets program can beat: one empty window of Permora's size.
-#include "first_frame.h"
-
 #include <QApplication>
+#include <QWidget>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWidget window;
     window.setFixedSize(804, 508);
     window.show();
-    QuitAfterFirstFrame(window);
     return QApplication::exec();
 }

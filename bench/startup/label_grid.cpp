@@ -3,7 +3,6 @@
 // The start-up of the toolkit's own labels: Permora's window holding 362 plain labels at the
 // grid's places, with the texts of a user set: a path in the first two columns, marks in the
 // rest.
-#include "first_frame.h"
 #include "plain_label_grid.h"
 
 #include <QApplication>
@@ -15,6 +14,5 @@ int main(int argc, char* argv[]) {
     for (std::size_t i = 0; i < rows.size(); ++i)
         rows[i]->setText(i < 2 * 28 ? QStringLiteral("C:\\ftp\\pub") : QString(QChar(0x00A4)));
     window.show();
-    QuitAfterFirstFrame(window);
     return QApplication::exec();
 }

@@ -7,7 +7,6 @@
 #include "form_main.h"
 #include "navigation.h"
 #include "user_list.h"
-#include "user_view.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
@@ -34,8 +33,10 @@ private slots:
     void failuresAreReportedOnceAndTheWindowStillOpens_data();
     void failuresAreReportedOnceAndTheWindowStillOpens();
     void clickWithoutUsersDoesNothing();
-    void clickOntoUserWithTooManyEntriesReportsItAgain();
+    void cutUserIsToldInABoxAtTheFirstDisplayAlone_data();
+    void cutUserIsToldInABoxAtTheFirstDisplayAlone();
     void titlesReadWhole();
+    void titlesAreTheLargestThatFit();
     void nameHasTheFocusAndShowsIt();
     void keyboardStepsLikeAClick();
     void keysMoveRoundTheList_data();
@@ -45,10 +46,12 @@ private slots:
     void marksAreNamedForAScreenReader();
     void reloadKeepsTheUserByName();
     void reloadFailureLeavesNothingOfTheOldList();
+    void reloadKeepsTheSameOfUsersNamedAlike();
     void reportTextIsShownLiterally();
     void windows1252BytesShowAsTheirCharacters();
     void clippedTextShowsWholeAsTooltip();
     void failureBoxShowsPlainTextWithOk();
+    void f1OpensTheAboutBox();
     void loadAndTwentyClicks();
 };
 
@@ -57,11 +60,11 @@ void FormMainTest::emptyWindowBeforeAnyUser() {
     const Opened opened;
     QCOMPARE(opened.window->windowTitle(), QStringLiteral("Permora for WAR-FTP"));
     QCOMPARE(opened.user(), QString());
-    QVERIFY(opened.rowsEmpty(0, FormMain::kRows - 1));
+    QVERIFY(opened.rowsEmpty(0, UserGrid::kRows - 1));
 
     // The title row, read left to right.
-    std::vector<QLabel*> titles(opened.window->LabelTitle.begin(),
-                                opened.window->LabelTitle.begin() + 12);
+    std::vector<QLabel*> titles(opened.window->Grid().LabelTitle.begin(),
+                                opened.window->Grid().LabelTitle.begin() + 12);
     std::ranges::sort(titles, {}, [](QLabel* l) { return l->x(); });
     QStringList texts;
     for (QLabel* title : titles)
@@ -69,7 +72,7 @@ void FormMainTest::emptyWindowBeforeAnyUser() {
     QCOMPARE(texts, QStringList({"Level", "Path", "Root?", "Home?", "Create Dirs?", "Remove Dirs?",
                                  "Read Files?", "Write Files?", "Del Files?", "List?", "Execute?",
                                  "Recursive?"}));
-    QCOMPARE(opened.window->LabelTitle[12]->text(), QStringLiteral("User:"));
+    QCOMPARE(opened.window->Grid().LabelTitle[12]->text(), QStringLiteral("User:"));
 }
 
 void FormMainTest::labelsStandWhereTheGridSays() {
@@ -82,7 +85,7 @@ void FormMainTest::labelsStandWhereTheGridSays() {
     QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
 
     const QList<QLabel*> labels = window.findChildren<QLabel*>();
-    QCOMPARE(labels.size(), 2 + 12 + 12 * FormMain::kRows);
+    QCOMPARE(labels.size(), 2 + 12 + 12 * UserGrid::kRows);
     // What the screen shows: the dark window, and every label grey inside a black border.
     const QImage shot = window.grab().toImage();
     QCOMPARE(shot.pixelColor(0, 0), QColor(64, 64, 64));
@@ -100,10 +103,10 @@ void FormMainTest::labelsStandWhereTheGridSays() {
             QCOMPARE(shot.pixelColor(border), QColor(Qt::black));
         QCOMPARE(shot.pixelColor(cell.left() + 1, cell.bottom() - 1), QColor(128, 128, 128));
     }
-    QCOMPARE(window.LabelUser->geometry(), QRect(64, 4, 141, 17));
-    QCOMPARE(window.LabelTitle[12]->geometry(), QRect(4, 4, 61, 17));
-    QVERIFY(window.LabelTitle[12]->font().bold());
-    QVERIFY(!window.LabelUser->font().bold());
+    QCOMPARE(window.Grid().LabelUser->geometry(), QRect(64, 4, 141, 17));
+    QCOMPARE(window.Grid().LabelTitle[12]->geometry(), QRect(4, 4, 61, 17));
+    QVERIFY(window.Grid().LabelTitle[12]->font().bold());
+    QVERIFY(!window.Grid().LabelUser->font().bold());
 
     const QColor light = QApplication::palette().color(QPalette::Base);
     const QColor orange(255, 128, 0), red(255, 0, 0);
@@ -224,23 +227,72 @@ void FormMainTest::clickWithoutUsersDoesNothing() {
     opened.click();
     opened.click();
     QCOMPARE(opened.failures.size(), 1u);
-    QCOMPARE(opened.window->CurrentUser, 1);
+    QCOMPARE(opened.window->Grid().CurrentUser, 1);
     QCOMPARE(opened.user(), QString());
 }
 
-void FormMainTest::clickOntoUserWithTooManyEntriesReportsItAgain() {
+namespace {
+
+// Whether the window shows, right of the name on its own dark ground, a note in orange.
+bool CutNoteShown(const Opened& opened) {
+    const QImage shot = opened.window->grab().toImage();
+    const QRect name = opened.window->Grid().LabelUser->geometry();
+    for (int y = name.top(); y <= name.bottom(); ++y)
+        for (int x = name.right() + 1; x < shot.width(); ++x)
+            if (const QColor c = shot.pixelColor(x, y); c.red() > 160 && c.blue() < 60)
+                return true;
+    return false;
+}
+
+} // namespace
+
+// A user with more paths than rows is told in a box once, at the first display. Any later
+// visit, by a click, a key, typed letters or F5, shows the cut in the window alone: a note
+// beside the name, and the name's tooltip and description. The next key still reaches the view.
+void FormMainTest::cutUserIsToldInABoxAtTheFirstDisplayAlone_data() {
+    QTest::addColumn<QString>("back"); // how the view comes back to the cut user
+    QTest::newRow("click") << "click";
+    QTest::newRow("key") << "Home";
+    QTest::newRow("typed letters") << "typed";
+    QTest::newRow("F5") << "F5";
+}
+
+void FormMainTest::cutUserIsToldInABoxAtTheFirstDisplayAlone() {
+    QFETCH(QString, back);
     const Prefix prefix = Prefix::Fixture("thirty_entries.txt");
-    const Opened opened;
+    Opened opened;
+    QLabel* name = opened.window->Grid().LabelUser;
     QCOMPARE(opened.failures.size(), 1u);
-    opened.click();
-    QCOMPARE(opened.user(), QStringLiteral("few"));
-    QCOMPARE(opened.failures.size(), 1u);
-    QVERIFY(opened.rowsEmpty(2, 28));
-    opened.click();
+    QCOMPARE(opened.failures[0].kind, LoadFailure::Kind::NoSuchRow);
+    QVERIFY(CutNoteShown(opened));
+    if (back != "F5") {
+        opened.click();
+        QCOMPARE(opened.user(), QStringLiteral("few"));
+        QVERIFY(opened.rowsEmpty(2, 28));
+        QVERIFY(!CutNoteShown(opened));
+        QVERIFY(!name->toolTip().contains("paths shown"));
+    }
+    if (back == "click")
+        opened.click();
+    else if (back == "Home")
+        QTest::keyClick(name, Qt::Key_Home);
+    else if (back == "typed")
+        QTest::keyClicks(name, "ma");
+    else
+        QTest::keyClick(name, Qt::Key_F5);
     QCOMPARE(opened.user(), QStringLiteral("many"));
-    QCOMPARE(opened.failures.size(), 2u);
-    QCOMPARE(opened.failures[1].kind, LoadFailure::Kind::NoSuchRow);
+    QCOMPARE(opened.failures.size(), 1u);
     QCOMPARE(opened.cell("LabelPath", 28), QStringLiteral("/dir28"));
+    QVERIFY2(name->toolTip().contains("User 1 of 2. 28 of 30 paths shown. Click"),
+             qPrintable(name->toolTip()));
+    QCOMPARE(name->accessibleDescription(), name->toolTip());
+    QVERIFY(CutNoteShown(opened));
+    // No box stands between the user and the view: the next letter goes to its name.
+    opened.now += TypeAhead::kPauseMs + 100;
+    QTest::keyClicks(name, "f");
+    QCOMPARE(opened.user(), QStringLiteral("few"));
+    QVERIFY(!CutNoteShown(opened));
+    QCOMPARE(opened.failures.size(), 1u);
 }
 
 // Every title in its own label's room, in the one font all titles share, bold and no smaller
@@ -248,11 +300,11 @@ void FormMainTest::clickOntoUserWithTooManyEntriesReportsItAgain() {
 void FormMainTest::titlesReadWhole() {
     const Prefix prefix = Prefix::Missing();
     const Opened opened;
-    const QFont font = opened.window->LabelTitle[0]->font();
+    const QFont font = opened.window->Grid().LabelTitle[0]->font();
     qInfo("titles: %s, %.2f pt", qPrintable(QFontInfo(font).family()), font.pointSizeF());
     QVERIFY(font.bold());
     QVERIFY(font.pointSizeF() >= 6.5);
-    for (QLabel* title : opened.window->LabelTitle) {
+    for (QLabel* title : opened.window->Grid().LabelTitle) {
         QCOMPARE(title->font(), font);
         const int advance = QFontMetrics(title->font()).horizontalAdvance(title->text());
         QVERIFY2(advance <= title->contentsRect().width(),
@@ -262,7 +314,25 @@ void FormMainTest::titlesReadWhole() {
                                 .arg(title->contentsRect().width())));
     }
     // The grid's own text keeps the window's regular font.
-    QVERIFY(!opened.window->LabelPath[1]->font().bold());
+    QVERIFY(!opened.window->Grid().LabelPath[1]->font().bold());
+}
+
+// One step up from the titles' size, some title would no longer fit: the window takes the
+// largest size that fits, however it comes to it.
+void FormMainTest::titlesAreTheLargestThatFit() {
+    const Prefix prefix = Prefix::Missing();
+    const Opened opened;
+    QFont larger = opened.window->Grid().LabelTitle[0]->font();
+    if (larger.pointSizeF() >= 8.25)
+        return; // the largest size there is
+    larger.setPointSizeF(larger.pointSizeF() + 0.25);
+    const QFontMetrics metrics(larger);
+    bool allFit = true;
+    for (QLabel* title : opened.window->Grid().LabelTitle)
+        allFit =
+            allFit && metrics.horizontalAdvance(title->text()) <= title->contentsRect().width();
+    QVERIFY2(!allFit,
+             qPrintable(QStringLiteral("all titles fit at %1 pt too").arg(larger.pointSizeF())));
 }
 
 // The keys work without a click first, and the name shows that it has them: the label's look
@@ -270,12 +340,12 @@ void FormMainTest::titlesReadWhole() {
 void FormMainTest::nameHasTheFocusAndShowsIt() {
     const Prefix prefix = Prefix::Fixture("example.txt");
     const Opened opened;
-    QLabel* name = opened.window->LabelUser;
+    QLabel* name = opened.window->Grid().LabelUser;
     QVERIFY(QTest::qWaitForWindowActive(opened.window.get()));
     QVERIFY(name->hasFocus());
     const QImage focused = name->grab().toImage();
-    opened.window->LabelLevel[1]->setFocusPolicy(Qt::StrongFocus);
-    opened.window->LabelLevel[1]->setFocus();
+    opened.window->Grid().LabelLevel[1]->setFocusPolicy(Qt::StrongFocus);
+    opened.window->Grid().LabelLevel[1]->setFocus();
     QVERIFY(!name->hasFocus());
     const QImage unfocused = name->grab().toImage();
     QVERIFY(focused != unfocused);
@@ -288,7 +358,7 @@ void FormMainTest::nameHasTheFocusAndShowsIt() {
 void FormMainTest::keyboardStepsLikeAClick() {
     const Prefix prefix = Prefix::Fixture("example.txt");
     const Opened opened;
-    QLabel* name = opened.window->LabelUser;
+    QLabel* name = opened.window->Grid().LabelUser;
     QCOMPARE(name->focusPolicy(), Qt::StrongFocus);
     QTest::keyClick(name, Qt::Key_Space);
     QCOMPARE(opened.user(), QStringLiteral("bob"));
@@ -301,7 +371,7 @@ void FormMainTest::keyboardStepsLikeAClick() {
 void FormMainTest::reportTextIsShownLiterally() {
     const Prefix prefix = Prefix::Fixture("markup.txt");
     const Opened opened;
-    QLabel* name = opened.window->LabelUser;
+    QLabel* name = opened.window->Grid().LabelUser;
     QCOMPARE(name->text(), QStringLiteral("<b>bold</b> <img src=x>"));
     QCOMPARE(name->textFormat(), Qt::PlainText);
     QCOMPARE(opened.cell("LabelLevel", 1), QStringLiteral("<i>1</i>"));
@@ -327,32 +397,74 @@ void FormMainTest::clippedTextShowsWholeAsTooltip() {
     QVERIFY(fits->toolTip().isEmpty());
     QCOMPARE(fits->alignment(), Qt::AlignCenter);
     // The tooltip escapes markup, so it too shows the text as it stands.
-    QVERIFY(!opened.window->LabelUser->toolTip().contains("<i>"));
+    QVERIFY(!opened.window->Grid().LabelUser->toolTip().contains("<i>"));
 }
+
+namespace {
+
+// What a message box showed, read off it by a person who waits until it is up, then answers OK.
+struct AnsweredBox {
+    QString title, text;
+    Qt::TextFormat format = Qt::AutoText;
+    QMessageBox::StandardButtons buttons;
+    QTimer answer;
+
+    AnsweredBox() {
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr)
+                return;
+            answer.stop();
+            title = box->windowTitle();
+            text = box->text();
+            format = box->textFormat();
+            buttons = box->standardButtons();
+            box->button(QMessageBox::Ok)->click();
+        });
+        answer.start();
+    }
+};
+
+} // namespace
 
 void FormMainTest::failureBoxShowsPlainTextWithOk() {
     const Prefix prefix = Prefix::Missing();
-    QString text;
-    Qt::TextFormat format = Qt::AutoText;
-    QMessageBox::StandardButtons buttons;
-    // Looks for the box until it is up, as a person waits for it, then answers it.
-    QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        answer.stop();
-        text = box->text();
-        format = box->textFormat();
-        buttons = box->standardButtons();
-        box->button(QMessageBox::Ok)->click();
-    });
-    answer.start();
+    const AnsweredBox box;
     ShowFailureBox(nullptr, {LoadFailure::Kind::OpenFailed, "<b>not bold</b>"});
-    QCOMPARE(text, QStringLiteral("<b>not bold</b>"));
-    QCOMPARE(format, Qt::PlainText);
-    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box.text, QStringLiteral("<b>not bold</b>"));
+    QCOMPARE(box.format, Qt::PlainText);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+// F1 tells what the program is and whose: its name and version, what it does, its licence, and
+// the Qt it runs on with Qt's licence and where the licence texts lie.
+void FormMainTest::f1OpensTheAboutBox() {
+    const Prefix prefix = Prefix::Fixture("example.txt");
+    const Opened opened;
+    const AnsweredBox box;
+    QTest::keyClick(opened.window->Grid().LabelUser, Qt::Key_F1);
+    QCOMPARE(box.title, QStringLiteral("About Permora"));
+    QVERIFY2(box.text.startsWith(QStringLiteral("Permora " PERMORA_VERSION "\n")),
+             qPrintable(box.text));
+    const QStringList says{
+        "users of a War-ftpd FTP server",
+        "MIT licence",
+        QStringLiteral("Qt %1,").arg(QString::fromLatin1(qVersion())),
+        "LGPL-3.0",
+#ifdef Q_OS_WIN
+        QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/licenses"),
+#else
+        "/usr/share/doc/permora/",
+#endif
+    };
+    for (const QString& part : says)
+        QVERIFY2(box.text.contains(part), qPrintable(part + " not in: " + box.text));
+    QCOMPARE(box.format, Qt::PlainText);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    // The box is all F1 does: the view stays on its user.
+    QCOMPARE(opened.user(), QStringLiteral("alice"));
+    QVERIFY(opened.failures.empty());
 }
 
 // The whole of a run, load and twenty clicks through the example report, for the sanitizer
@@ -408,40 +520,42 @@ void FormMainTest::keysMoveRoundTheList() {
     for (int step = 1; step < from; ++step)
         opened.click();
     QCOMPARE(opened.user(), users[from]);
-    QTest::keyClick(opened.window->LabelUser, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(opened.window->Grid().LabelUser, Qt::Key(key),
+                    Qt::KeyboardModifiers(modifiers));
     QCOMPARE(opened.user(), users[to]);
-    QCOMPARE(int(opened.window->CurrentUser), to);
+    QCOMPARE(int(opened.window->Grid().CurrentUser), to);
     // Every move shows its user whole: no row of the user before stays.
-    QVERIFY(opened.rowsEmpty(EntryCount(Users[std::size_t(to)]) + 1, FormMain::kRows - 1));
+    QVERIFY(opened.rowsEmpty(EntryCount(Users[std::size_t(to)]) + 1, UserGrid::kRows - 1));
 }
 
 // Typing a name's first letters goes to it, as in a list box: any case, the next match on, a
-// second letter refining the search, and a pause starting it afresh.
+// second letter refining the search, and a pause starting it afresh. The window's clock is
+// the test's, so a pause takes no time.
 void FormMainTest::typingJumpsToAName() {
     const Prefix prefix =
         Prefix("USERS AND THEIR ASSIGNED PATHS\r\nalice\r\nBob\r\nbarbara\r\nbrian\r\ncarol\r\n");
-    const Opened opened;
-    QLabel* name = opened.window->LabelUser;
+    Opened opened;
+    QLabel* name = opened.window->Grid().LabelUser;
     QTest::keyClicks(name, "b");
     QCOMPARE(opened.user(), QStringLiteral("Bob"));
     QTest::keyClicks(name, "r"); // "br"
     QCOMPARE(opened.user(), QStringLiteral("brian"));
-    QTest::qWait(TypeAhead::kPauseMs + 100);
+    opened.now += TypeAhead::kPauseMs + 100;
     QTest::keyClicks(name, "B"); // afresh: the next "b" after brian, round the end
     QCOMPARE(opened.user(), QStringLiteral("Bob"));
-    QTest::qWait(TypeAhead::kPauseMs + 100);
+    opened.now += TypeAhead::kPauseMs + 100;
     QTest::keyClicks(name, "b");
     QCOMPARE(opened.user(), QStringLiteral("barbara"));
-    QTest::qWait(TypeAhead::kPauseMs + 100);
+    opened.now += TypeAhead::kPauseMs + 100;
     QTest::keyClicks(name, "z"); // no such name: the view stays
     QCOMPARE(opened.user(), QStringLiteral("barbara"));
-    QCOMPARE(int(opened.window->CurrentUser), 3);
+    QCOMPARE(int(opened.window->Grid().CurrentUser), 3);
 }
 
 void FormMainTest::positionIsToldOnTheName() {
     const Prefix prefix = Prefix::Fixture("../../examples/UserPathsReport.txt");
     const Opened opened;
-    QLabel* name = opened.window->LabelUser;
+    QLabel* name = opened.window->Grid().LabelUser;
     opened.click();
     opened.click();
     QVERIFY2(name->toolTip().startsWith("User 3 of 5. Click or press Space for the next user"),
@@ -463,18 +577,18 @@ void FormMainTest::marksAreNamedForAScreenReader() {
         return QAccessible::queryAccessibleInterface(cell)->text(QAccessible::Name);
     };
     // alice's first path: root and home, read, write, list, for subdirectories too.
-    QCOMPARE(heard(window.LabelRoot[1]), QStringLiteral("Root? granted"));
-    QCOMPARE(heard(window.LabelRead[1]), QStringLiteral("Read Files? granted"));
-    QCOMPARE(heard(window.LabelRemove[1]), QStringLiteral("Remove Dirs? not granted"));
-    QCOMPARE(heard(window.LabelRoot[2]), QStringLiteral("Root? not granted"));
-    QCOMPARE(heard(window.LabelPath[1]), QStringLiteral("/home/alice"));
-    QCOMPARE(heard(window.LabelLevel[1]), QStringLiteral("1"));
-    QCOMPARE(heard(window.LabelRoot[3]), QString());
+    QCOMPARE(heard(window.Grid().LabelRoot[1]), QStringLiteral("Root? granted"));
+    QCOMPARE(heard(window.Grid().LabelRead[1]), QStringLiteral("Read Files? granted"));
+    QCOMPARE(heard(window.Grid().LabelRemove[1]), QStringLiteral("Remove Dirs? not granted"));
+    QCOMPARE(heard(window.Grid().LabelRoot[2]), QStringLiteral("Root? not granted"));
+    QCOMPARE(heard(window.Grid().LabelPath[1]), QStringLiteral("/home/alice"));
+    QCOMPARE(heard(window.Grid().LabelLevel[1]), QStringLiteral("1"));
+    QCOMPARE(heard(window.Grid().LabelRoot[3]), QString());
     // The names follow the user on show: bob has one path, his home.
     opened.click();
-    QCOMPARE(heard(window.LabelRoot[1]), QStringLiteral("Root? not granted"));
-    QCOMPARE(heard(window.LabelHome[1]), QStringLiteral("Home? granted"));
-    QCOMPARE(heard(window.LabelRoot[2]), QString());
+    QCOMPARE(heard(window.Grid().LabelRoot[1]), QStringLiteral("Root? not granted"));
+    QCOMPARE(heard(window.Grid().LabelHome[1]), QStringLiteral("Home? granted"));
+    QCOMPARE(heard(window.Grid().LabelRoot[2]), QString());
 }
 
 // F5 loads the report again: the user on show stays on show while the report still names
@@ -483,7 +597,7 @@ void FormMainTest::reloadKeepsTheUserByName() {
     const Prefix prefix("USERS AND THEIR ASSIGNED PATHS\r\nalice\r\n[1] C:\\a: R\r\nbob\r\n"
                         "[2] C:\\b: W\r\ncarol\r\n");
     const Opened opened;
-    QLabel* name = opened.window->LabelUser;
+    QLabel* name = opened.window->Grid().LabelUser;
     opened.click();
     QCOMPARE(opened.user(), QStringLiteral("bob"));
     auto rewrite = [&](const QByteArray& report) {
@@ -494,14 +608,14 @@ void FormMainTest::reloadKeepsTheUserByName() {
     rewrite("USERS AND THEIR ASSIGNED PATHS\r\nzed\r\ncarol\r\nbob\r\n[3] C:\\new: L\r\n");
     QTest::keyClick(name, Qt::Key_F5);
     QCOMPARE(opened.user(), QStringLiteral("bob"));
-    QCOMPARE(int(opened.window->CurrentUser), 3);
+    QCOMPARE(int(opened.window->Grid().CurrentUser), 3);
     QCOMPARE(opened.cell("LabelPath", 1), QStringLiteral("C:\\new"));
     QCOMPARE(opened.cell("LabelLevel", 1), QStringLiteral("3"));
     rewrite("USERS AND THEIR ASSIGNED PATHS\r\nzed\r\ncarol\r\n");
     QTest::keyClick(name, Qt::Key_F5);
     QCOMPARE(opened.user(), QStringLiteral("zed"));
-    QCOMPARE(int(opened.window->CurrentUser), 1);
-    QVERIFY(opened.rowsEmpty(1, FormMain::kRows - 1));
+    QCOMPARE(int(opened.window->Grid().CurrentUser), 1);
+    QVERIFY(opened.rowsEmpty(1, UserGrid::kRows - 1));
     QVERIFY(opened.failures.empty());
 }
 
@@ -510,14 +624,38 @@ void FormMainTest::reloadFailureLeavesNothingOfTheOldList() {
     const Prefix prefix = Prefix::Fixture("example.txt");
     const Opened opened;
     QVERIFY(QFile::remove(prefix.reportPath()));
-    QTest::keyClick(opened.window->LabelUser, Qt::Key_F5);
+    QTest::keyClick(opened.window->Grid().LabelUser, Qt::Key_F5);
     QCOMPARE(opened.failures.size(), std::size_t{1});
     QCOMPARE(opened.failures[0].kind, LoadFailure::Kind::OpenFailed);
     QCOMPARE(opened.user(), QString());
-    QVERIFY(opened.rowsEmpty(0, FormMain::kRows - 1));
-    QTest::keyClick(opened.window->LabelUser, Qt::Key_Space); // no user: nothing happens
+    QVERIFY(opened.rowsEmpty(0, UserGrid::kRows - 1));
+    QTest::keyClick(opened.window->Grid().LabelUser, Qt::Key_Space); // no user: nothing happens
     QCOMPARE(opened.user(), QString());
     QCOMPARE(opened.failures.size(), std::size_t{1});
+}
+
+// Two users may bear one name: F5 keeps the one on show, the same occurrence of the name,
+// wherever it now stands.
+void FormMainTest::reloadKeepsTheSameOfUsersNamedAlike() {
+    const Prefix prefix("USERS AND THEIR ASSIGNED PATHS\r\nftp\r\n[1] C:\\first: R\r\nftp\r\n"
+                        "[2] C:\\second: W\r\n");
+    const Opened opened;
+    QLabel* name = opened.window->Grid().LabelUser;
+    opened.click();
+    QCOMPARE(opened.cell("LabelPath", 1), QStringLiteral("C:\\second"));
+    QTest::keyClick(name, Qt::Key_F5);
+    QCOMPARE(int(opened.window->Grid().CurrentUser), 2);
+    QCOMPARE(opened.cell("LabelPath", 1), QStringLiteral("C:\\second"));
+    QFile file(prefix.reportPath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("USERS AND THEIR ASSIGNED PATHS\r\nzed\r\nftp\r\n[1] C:\\first: R\r\nftp\r\n"
+               "[2] C:\\second: W\r\n");
+    file.close();
+    QTest::keyClick(name, Qt::Key_F5);
+    QCOMPARE(opened.user(), QStringLiteral("ftp"));
+    QCOMPARE(int(opened.window->Grid().CurrentUser), 3);
+    QCOMPARE(opened.cell("LabelPath", 1), QStringLiteral("C:\\second"));
+    QVERIFY(opened.failures.empty());
 }
 
 QTEST_MAIN(FormMainTest)

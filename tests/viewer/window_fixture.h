@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -76,14 +77,17 @@ private:
     QTemporaryDir m_dir;
 };
 
-// The window as it opens, with every failure it reports caught instead of shown.
+// The window as it opens, with every failure it reports caught instead of shown, on a clock
+// that only the test moves.
 struct Opened {
     std::vector<LoadFailure> failures;
+    std::int64_t now = 0; // milliseconds, as the window's clock reads them
     std::unique_ptr<FormMain> window;
 
     Opened() {
         window = std::make_unique<FormMain>(
-            [this](QWidget*, const LoadFailure& failure) { failures.push_back(failure); });
+            [this](QWidget*, const LoadFailure& failure) { failures.push_back(failure); },
+            [this] { return now; });
         window->show();
     }
     QString cell(const char* column, int row) const {

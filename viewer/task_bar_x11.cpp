@@ -1,12 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Permora developers
 // SPDX-License-Identifier: MIT
+// The X11 way: the window manager reads the wish from the window's state.
 #include "task_bar.h"
 
 #include <QGuiApplication>
 #include <QWidget>
-#include <QWindow>
-
-#ifdef PERMORA_X11
 #include <cstdlib>
 #include <memory>
 #include <xcb/xcb.h>
@@ -22,29 +20,8 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 }
 
 } // namespace
-#endif
 
-void KeepOutOfTaskBar([[maybe_unused]] QWidget& window) {
-#ifdef Q_OS_WIN
-    // Only on the Windows platform itself, not the offscreen one the tests use.
-    if (QGuiApplication::platformName() != QLatin1StringView("windows"))
-        return;
-    // The Windows way: a top-level window with an owner gets no task-bar button, and a hidden
-    // owner shows nothing of its own. It lives as long as the window, which owns it.
-    auto* owner = new QWindow;
-    static_cast<QObject*>(owner)->setParent(&window);
-    owner->create();
-    window.winId(); // the window's own native window, to give the owner to
-    QWindow* handle = window.windowHandle();
-    handle->setTransientParent(owner);
-    // Qt does not count an owned window as the program's last one, so closing it would leave
-    // the program running unseen: its closing ends the program here, as it does elsewhere.
-    QObject::connect(handle, &QWindow::visibleChanged, owner, [](bool visible) {
-        if (!visible)
-            QCoreApplication::quit();
-    });
-#endif
-#ifdef PERMORA_X11
+void KeepOutOfTaskBar(QWidget& window) {
     // Only on the X11 platform itself: the offscreen platform can answer for X11 as well,
     // without a connection of its own.
     if (QGuiApplication::platformName() != QLatin1StringView("xcb"))
@@ -63,5 +40,4 @@ void KeepOutOfTaskBar([[maybe_unused]] QWidget& window) {
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1,
                         &skipTaskbar);
     xcb_flush(connection);
-#endif
 }

@@ -1,0 +1,203 @@
+// SPDX-FileCopyrightText: 2026 The Permora developers
+// SPDX-License-Identifier: MIT
+// Where a key, typed letters or a reload take the view, decided from plain values: no widget,
+// no event loop, and time only as the numbers given.
+
+#include "navigation.h"
+#include "user_list.h"
+
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+namespace {
+
+void ListUsers(std::initializer_list<const char*> names) {
+    ResetUsers();
+    for (const char* name : names)
+        AddUser(name);
+}
+
+TEST(MoveForKey, EachKeyAsksForItsMove) {
+    struct Case {
+        const char* what;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        Move move;
+    };
+    const Case cases[] = {
+        {"Space", Qt::Key_Space, Qt::NoModifier, Move::Next},
+        {"Enter", Qt::Key_Return, Qt::NoModifier, Move::Next},
+        {"Enter on the keypad", Qt::Key_Enter, Qt::KeypadModifier, Move::Next},
+        {"Down", Qt::Key_Down, Qt::NoModifier, Move::Next},
+        {"Page Down", Qt::Key_PageDown, Qt::NoModifier, Move::Next},
+        {"Backspace", Qt::Key_Backspace, Qt::NoModifier, Move::Previous},
+        {"Shift+Space", Qt::Key_Space, Qt::ShiftModifier, Move::Previous},
+        {"Up", Qt::Key_Up, Qt::NoModifier, Move::Previous},
+        {"Page Up", Qt::Key_PageUp, Qt::NoModifier, Move::Previous},
+        {"Home", Qt::Key_Home, Qt::NoModifier, Move::First},
+        {"End", Qt::Key_End, Qt::NoModifier, Move::Last},
+        {"Tab does nothing", Qt::Key_Tab, Qt::NoModifier, Move::None},
+        {"a letter is typed, not a move", Qt::Key_A, Qt::NoModifier, Move::None},
+        {"F5 reloads, it does not move", Qt::Key_F5, Qt::NoModifier, Move::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(MoveForKey(c.key, c.modifiers), c.move);
+    }
+}
+
+TEST(UserAfter, MovesRoundTheEnds) {
+    struct Case {
+        const char* what;
+        Move move;
+        std::int16_t current, count, to;
+    };
+    const Case cases[] = {
+        {"next", Move::Next, 2, 5, 3},
+        {"next after the last", Move::Next, 5, 5, 1},
+        {"previous", Move::Previous, 2, 5, 1},
+        {"previous before the first", Move::Previous, 1, 5, 5},
+        {"first", Move::First, 4, 5, 1},
+        {"last", Move::Last, 2, 5, 5},
+        {"no move", Move::None, 2, 5, 2},
+        {"next of one user", Move::Next, 1, 1, 1},
+        {"previous of one user", Move::Previous, 1, 1, 1},
+        // A list that shrank under a reload leaves the current number past its end.
+        {"next from past the end", Move::Next, 7, 5, 1},
+        {"previous from past the end", Move::Previous, 7, 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(UserAfter(c.move, c.current, c.count), c.to);
+    }
+}
+
+TEST(TypeAhead, LettersAddUpWithinThePause) {
+    struct Step {
+        const char* text;
+        std::int64_t nowMs;
+        const char* typed;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    };
+    const std::int64_t pause = TypeAhead::kPauseMs;
+    const Case cases[] = {
+        {"one letter", {{"b", 0, "b"}}},
+        {"a second letter soon after", {{"b", 0, "b"}, {"r", 300, "br"}}},
+        {"letters that keep following", {{"a", 0, "a"}, {"d", 900, "ad"}, {"m", 1800, "adm"}}},
+        {"a letter just within the pause", {{"b", 100, "b"}, {"r", 100 + pause, "br"}}},
+        {"a letter after the pause starts afresh", {{"b", 0, "b"}, {"B", pause + 1, "B"}}},
+        {"afresh after refining", {{"b", 0, "b"}, {"r", 10, "br"}, {"b", 2000, "b"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TypeAhead typeAhead;
+        for (const Step& step : c.steps)
+            EXPECT_EQ(typeAhead.Type(QString::fromLatin1(step.text), step.nowMs),
+                      QString::fromLatin1(step.typed));
+    }
+}
+
+TEST(UserTyped, FindsTheNextNameThatStartsWithIt) {
+    struct Case {
+        const char* what;
+        const char* typed;
+        std::int16_t current;
+        std::optional<std::int16_t> user;
+    };
+    // 1 alice, 2 Bob, 3 barbara, 4 brian, 5 carol
+    const Case cases[] = {
+        {"one letter, the next such name on", "b", 1, 2},
+        {"in any case", "B", 1, 2},
+        {"a second letter refines it", "br", 2, 4},
+        {"one letter again goes on to the next such name", "b", 2, 3},
+        {"one letter round the end", "B", 4, 2},
+        {"round the end to the first user", "a", 5, 1},
+        {"more letters keep the user on show", "bar", 3, 3},
+        {"more letters look from the user on show", "bo", 3, 2},
+        {"capitals match small letters", "CAROL", 1, 5},
+        {"the whole name and no more", "carolyn", 1, std::nullopt},
+        {"no such name", "z", 3, std::nullopt},
+        {"nothing typed", "", 1, std::nullopt},
+        {"one letter of the only name on show finds it again", "c", 5, 5},
+    };
+    ListUsers({"alice", "Bob", "barbara", "brian", "carol"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(UserTyped(QString::fromLatin1(c.typed), c.current), c.user);
+    }
+}
+
+TEST(UserTyped, ComparesNamesAsTheirCharacters) {
+    ResetUsers();
+    AddUser("alice");
+    AddUser("J\xF6rg"); // Windows-1252 for "Jörg"
+    EXPECT_EQ(UserTyped(QStringLiteral("J\u00d6"), 1), 2);
+    EXPECT_EQ(UserTyped(QStringLiteral("jo"), 1), std::nullopt);
+}
+
+TEST(UserTyped, NoUserNoMatch) {
+    ResetUsers();
+    EXPECT_EQ(UserTyped(QStringLiteral("a"), 1), std::nullopt);
+}
+
+TEST(UserNamed, FindsTheUserByItsExactName) {
+    struct Case {
+        const char* what;
+        const char* name;
+        std::optional<std::int16_t> user;
+    };
+    // A reload's new list: the user on show may now stand elsewhere, or be gone.
+    const Case cases[] = {
+        {"moved further down", "bob", 3},
+        {"first of the list", "zed", 1},
+        {"case counts", "Bob", std::nullopt},
+        {"gone", "alice", std::nullopt},
+        {"no name", "", std::nullopt},
+        {"a name's beginning is not the name", "ca", std::nullopt},
+    };
+    ListUsers({"zed", "carol", "bob"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(UserNamed(c.name), c.user);
+    }
+}
+
+TEST(UserNamed, FindsTheSameOccurrenceOfANameHeldTwice) {
+    struct Case {
+        const char* what;
+        const char* name;
+        std::int16_t occurrence;
+        std::optional<std::int16_t> user;
+    };
+    // 1 ftp, 2 alice, 3 ftp, 4 bob, 5 ftp
+    const Case cases[] = {
+        {"the first of three", "ftp", 1, 1}, {"the second of three", "ftp", 2, 3},
+        {"the third of three", "ftp", 3, 5}, {"more than there are: the last", "ftp", 4, 5},
+        {"a name held once", "bob", 1, 4},   {"no occurrence asked for", "ftp", 0, std::nullopt},
+        {"gone", "carol", 2, std::nullopt},
+    };
+    ListUsers({"ftp", "alice", "ftp", "bob", "ftp"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(UserNamed(c.name, c.occurrence), c.user);
+    }
+}
+
+TEST(OccurrenceOf, CountsTheUsersNamedAlikeUpToIt) {
+    struct Case {
+        std::int16_t user, occurrence;
+    };
+    const Case cases[] = {{1, 1}, {2, 1}, {3, 2}, {4, 1}, {5, 3}, {0, 0}, {6, 0}};
+    ListUsers({"ftp", "alice", "ftp", "bob", "ftp"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        EXPECT_EQ(OccurrenceOf(c.user), c.occurrence);
+    }
+}
+
+} // namespace

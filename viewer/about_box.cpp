@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Permora developers
+// SPDX-License-Identifier: MIT
+#include "about_box.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QMessageBox>
+
+namespace {
+
+// Where the licence texts lie: beside the Windows program, which comes as a folder of its own;
+// with the package's documents on Debian.
+QString LicenceFolder() {
+#ifdef Q_OS_WIN
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
+                                    QStringLiteral("/licenses"));
+#else
+    return QStringLiteral("/usr/share/doc/permora/");
+#endif
+}
+
+} // namespace
+
+QString AboutText() {
+    // The Qt named is the one the program runs on: on Windows its libraries lie beside the
+    // program and may be replaced, as the LGPL allows.
+    return QStringLiteral("Permora %1\n\n%2.\n\nPermora is free software under the MIT licence.\n\n"
+                          "It uses Qt %3, under the GNU Lesser General Public License, version 3 "
+                          "(LGPL-3.0).\n\nThe licence texts are in %4.")
+        .arg(QStringLiteral(PERMORA_VERSION), QStringLiteral(PERMORA_DESCRIPTION),
+             QString::fromLatin1(qVersion()), LicenceFolder());
+}
+
+void ShowAboutBox(QWidget* window) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("About Permora"), AboutText(),
+                    QMessageBox::Ok, window);
+    box.setTextFormat(Qt::PlainText); // a folder's name is not markup
+    box.setIconPixmap(QApplication::windowIcon().pixmap(48));
+    box.exec();
+}

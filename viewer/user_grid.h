@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The Permora developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class QLabel;
+
+// The labels that show one user, and which user that is: the name of the user on show above a
+// title row over twelve columns of 29 rows each. Row 0 of every column stays empty under the
+// titles; rows 1 to 28 show a user's entries 1 to 28. The window owns the labels; this record
+// only points at them, so that showing a user needs nothing of the window.
+struct UserGrid {
+    static constexpr int kRows = 29;
+    using Column = std::array<QLabel*, kRows>;
+
+    QLabel* LabelUser = nullptr;
+    std::array<QLabel*, 13> LabelTitle{}; // 0 to 11 over the columns, 12 reads "User:"
+    Column LabelLevel{}, LabelPath{}, LabelRoot{}, LabelHome{}, LabelCreate{}, LabelRemove{},
+        LabelRead{}, LabelWrite{}, LabelDelete{}, LabelList{}, LabelExecute{}, LabelRecurse{};
+
+    // The number of the user on show; 1 at start and never reset by loading.
+    std::int16_t CurrentUser = 1;
+
+    // "28 of 35 paths shown" while the user on show has more paths than the grid has rows,
+    // else empty: the window shows it beside the name.
+    QString CutNote;
+};
