@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(!user.Entries.empty() && user.Entries.size() == user.Paths.size());
 
     PathEntry entry;
-    std::string path;
+    std::string_view path;
     if (!ParsePathItem(bytes, entry, path))
         Check(path.empty());
     return 0;

@@ -21,45 +21,27 @@ std::size_t MissingBlanks(std::string_view item) {
     return 0;
 }
 
-template <std::size_t N> bool StandsAt(const char* p, const char* end, const char (&keyword)[N]) {
-    return static_cast<std::size_t>(end - p) >= N - 1 && std::memcmp(p, keyword, N - 1) == 0;
+// Sets each right to whether its keyword stands anywhere in the rights text. Each search is a
+// memchr for the keyword's first character and a compare where it stands.
+void ReadRights(std::string_view rights, PathEntry& entry) {
+    entry.Create = rights.contains("Create");
+    entry.Delete = rights.contains("Delete");
+    entry.Execute = rights.contains("Execute");
+    entry.List = rights.contains("List");
+    entry.Read = rights.contains("Read");
+    entry.Remove = rights.contains("Remove");
+    entry.Write = rights.contains("Write");
+    entry.Recurse = rights.contains("+ Applies for subdirs");
 }
 
-// Sets each right to whether its keyword stands anywhere in the rights text, in one pass: each
-// keyword is compared only where its first character stands, with its length known to the
-// compiler, so the pass costs little more than reading the text once.
-void ReadRights(std::string_view rights, PathEntry& entry) {
-    entry.Create = entry.Delete = entry.Execute = entry.List = entry.Read = entry.Remove =
-        entry.Write = entry.Recurse = false;
-    const char* const end = rights.data() + rights.size();
-    for (const char* p = rights.data(); p != end; ++p) {
-        switch (*p) {
-        case 'C':
-            entry.Create = entry.Create || StandsAt(p, end, "Create");
-            break;
-        case 'D':
-            entry.Delete = entry.Delete || StandsAt(p, end, "Delete");
-            break;
-        case 'E':
-            entry.Execute = entry.Execute || StandsAt(p, end, "Execute");
-            break;
-        case 'L':
-            entry.List = entry.List || StandsAt(p, end, "List");
-            break;
-        case 'R':
-            entry.Read = entry.Read || StandsAt(p, end, "Read");
-            entry.Remove = entry.Remove || StandsAt(p, end, "Remove");
-            break;
-        case 'W':
-            entry.Write = entry.Write || StandsAt(p, end, "Write");
-            break;
-        case '+':
-            entry.Recurse = entry.Recurse || StandsAt(p, end, "+ Applies for subdirs");
-            break;
-        default:
-            break;
-        }
-    }
+// The last ":" at or after `from`, or npos. The rights text never holds a colon, so hopping from
+// one colon to the next finds it in a search or two of memchr, however long the path.
+std::size_t LastColon(std::string_view item, std::size_t from) {
+    std::size_t last = std::string_view::npos;
+    for (std::size_t at = item.find(':', from); at != std::string_view::npos;
+         at = item.find(':', at + 1))
+        last = at;
+    return last;
 }
 
 // What is wrong with a path item that has no path: no ":" behind its level at all, or one
@@ -82,7 +64,7 @@ LoadFailure NoPath(std::string_view item, Missing missing) {
 } // namespace
 
 std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry& entry,
-                                               std::string& path) {
+                                               std::string_view& path) {
     const std::size_t missing = MissingBlanks(item);
 
     const std::size_t levelEnd = item.find(']');
@@ -94,18 +76,18 @@ std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry&
     const std::size_t levelBegin = 3 - missing;
     if (levelEnd < levelBegin)
         return std::unexpected(NoPath(item, Missing::Colon));
-    entry.Level.assign(item.substr(levelBegin, levelEnd - levelBegin));
+    entry.Level = item.substr(levelBegin, levelEnd - levelBegin);
 
     // The path ends at the last ":", not the first: a server on Windows names its paths with a
     // drive letter, and the rights text never holds a colon. One separator character after "]"
     // is skipped unread.
-    const std::size_t pathEnd = item.rfind(':');
+    const std::size_t pathEnd = LastColon(item, levelEnd + 1);
     const std::size_t pathBegin = levelEnd + 2;
-    if (pathEnd == std::string_view::npos || pathEnd < levelEnd)
+    if (pathEnd == std::string_view::npos)
         return std::unexpected(NoPath(item, Missing::Colon));
     if (pathEnd < pathBegin)
         return std::unexpected(NoPath(item, Missing::Room));
-    path.assign(item.substr(pathBegin, pathEnd - pathBegin));
+    path = item.substr(pathBegin, pathEnd - pathBegin);
 
     ReadRights(item.substr(pathEnd + 1), entry);
 
