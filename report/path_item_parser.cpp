@@ -4,7 +4,10 @@
 
 #include "code_page.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -21,27 +24,90 @@ std::size_t MissingBlanks(std::string_view item) {
     return 0;
 }
 
-// Sets each right to whether its keyword stands anywhere in the rights text. Each search is a
-// memchr for the keyword's first character and a compare where it stands.
-void ReadRights(std::string_view rights, PathEntry& entry) {
-    entry.Create = rights.contains("Create");
-    entry.Delete = rights.contains("Delete");
-    entry.Execute = rights.contains("Execute");
-    entry.List = rights.contains("List");
-    entry.Read = rights.contains("Read");
-    entry.Remove = rights.contains("Remove");
-    entry.Write = rights.contains("Write");
-    entry.Recurse = rights.contains("+ Applies for subdirs");
+// The rights text and the colon in front of it are searched eight bytes at a time, each byte
+// of a 64-bit word one lane: the text is short, so a call of memchr for each keyword would
+// cost more than the search itself.
+constexpr std::uint64_t kOnes = 0x0101010101010101;
+constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
+
+// The bytes of `text` from `at` on, at most eight, as one word; byte i in lane i (bits 8i to
+// 8i + 7), and lanes past the text's end 0.
+std::uint64_t Lanes(std::string_view text, std::size_t at) {
+    std::uint64_t bytes = 0;
+    if (text.size() - at >= 8)
+        std::memcpy(&bytes, text.data() + at, 8); // one load
+    else
+        std::memcpy(&bytes, text.data() + at, text.size() - at);
+    if constexpr (std::endian::native == std::endian::big)
+        bytes = std::byteswap(bytes);
+    return bytes;
 }
 
-// The last ":" at or after `from`, or npos. The rights text never holds a colon, so hopping from
-// one colon to the next finds it in a search or two of memchr, however long the path.
-std::size_t LastColon(std::string_view item, std::size_t from) {
-    std::size_t last = std::string_view::npos;
-    for (std::size_t at = item.find(':', from); at != std::string_view::npos;
-         at = item.find(':', at + 1))
-        last = at;
-    return last;
+// Bit 7 of each lane is set where that byte lies between "+" and "Z": where a keyword may
+// begin (with a capital or "+"), or the colon in front of the rights may stand. The rights
+// text holds few such bytes besides, as it is words of small letters.
+constexpr std::uint64_t Marks(std::uint64_t x) {
+    const std::uint64_t ascii = x & kLow7;
+    const std::uint64_t fromPlus = ascii + kOnes * (0x80 - '+');  // bit 7: at least "+"
+    const std::uint64_t pastZ = ascii + kOnes * (0x80 - 'Z' - 1); // bit 7: beyond "Z"
+    return fromPlus & ~pastZ & ~x & ~kLow7;
+}
+
+template <std::size_t N>
+bool StandsAt(std::string_view text, std::size_t at, const char (&keyword)[N]) {
+    return text.size() - at >= N - 1 && std::memcmp(text.data() + at, keyword, N - 1) == 0;
+}
+
+// Sets the right whose keyword may begin at `at`. The rights text runs to the item's end.
+void ReadKeyword(std::string_view item, std::size_t at, PathEntry& entry) {
+    switch (item[at]) {
+    case 'C':
+        entry.Create = entry.Create || StandsAt(item, at, "Create");
+        break;
+    case 'D':
+        entry.Delete = entry.Delete || StandsAt(item, at, "Delete");
+        break;
+    case 'E':
+        entry.Execute = entry.Execute || StandsAt(item, at, "Execute");
+        break;
+    case 'L':
+        entry.List = entry.List || StandsAt(item, at, "List");
+        break;
+    case 'R':
+        entry.Read = entry.Read || StandsAt(item, at, "Read");
+        entry.Remove = entry.Remove || StandsAt(item, at, "Remove");
+        break;
+    case 'W':
+        entry.Write = entry.Write || StandsAt(item, at, "Write");
+        break;
+    case '+':
+        entry.Recurse = entry.Recurse || StandsAt(item, at, "+ Applies for subdirs");
+        break;
+    default:
+        break;
+    }
+}
+
+// Reads the item back from its end to its last ":" at or after `from`, and returns where that
+// stands, or npos. The rights text never holds a colon, so the search ends where the rights
+// begin, however long the path; on the way, each right is set whose keyword stands in them.
+// Eight bytes are looked at a time, and only where one of them may begin a keyword or be the
+// colon is it read.
+std::size_t ReadRightsBack(std::string_view item, std::size_t from, PathEntry& entry) {
+    std::size_t end = item.size();
+    while (end > from) {
+        const std::size_t chunk = end - std::min<std::size_t>(8, end - from);
+        for (std::uint64_t marks = Marks(Lanes(item, chunk)); marks != 0;) {
+            const int bit = 63 - std::countl_zero(marks); // the last mark first
+            const std::size_t at = chunk + static_cast<std::size_t>(bit) / 8;
+            if (item[at] == ':')
+                return at;
+            ReadKeyword(item, at, entry);
+            marks ^= std::uint64_t{1} << bit;
+        }
+        end = chunk;
+    }
+    return std::string_view::npos;
 }
 
 // What is wrong with a path item that has no path: no ":" behind its level at all, or one
@@ -81,21 +147,30 @@ std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry&
     // The path ends at the last ":", not the first: a server on Windows names its paths with a
     // drive letter, and the rights text never holds a colon. One separator character after "]"
     // is skipped unread.
-    const std::size_t pathEnd = LastColon(item, levelEnd + 1);
+    // The server ends the rights with "+ Applies for subdirs" where it writes it at all. That
+    // phrase holds neither a colon nor a part of another keyword, so it is taken off whole, and
+    // the search goes on in front of it.
+    constexpr std::string_view kRecurse = "+ Applies for subdirs";
+    std::string_view searched = item;
+    if (searched.ends_with(kRecurse)) {
+        entry.Recurse = true;
+        searched.remove_suffix(kRecurse.size());
+    }
+    const std::size_t pathEnd = ReadRightsBack(searched, levelEnd + 1, entry);
     const std::size_t pathBegin = levelEnd + 2;
-    if (pathEnd == std::string_view::npos)
-        return std::unexpected(NoPath(item, Missing::Colon));
-    if (pathEnd < pathBegin)
-        return std::unexpected(NoPath(item, Missing::Room));
+    if (pathEnd == std::string_view::npos || pathEnd < pathBegin) {
+        entry = PathEntry{.Level = entry.Level}; // the level alone, without the rights read
+        return std::unexpected(
+            NoPath(item, pathEnd == std::string_view::npos ? Missing::Colon : Missing::Room));
+    }
     path = item.substr(pathBegin, pathEnd - pathBegin);
 
-    ReadRights(item.substr(pathEnd + 1), entry);
-
     // The flag field is the first two characters once the missing blanks are back in front.
-    const std::string_view flags = item.substr(0, 2 - missing);
-    if (flags.contains('R'))
-        entry.Root = true;
-    if (flags.contains('H'))
-        entry.Home = true;
+    for (const char flag : item.substr(0, 2 - missing)) {
+        if (flag == 'R')
+            entry.Root = true;
+        if (flag == 'H')
+            entry.Home = true;
+    }
     return {};
 }

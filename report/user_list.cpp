@@ -4,8 +4,8 @@
 
 #include "path_item_parser.h"
 
+#include <cstdint>
 #include <deque>
-#include <functional>
 
 std::vector<UserRecord> Users;
 
@@ -28,9 +28,9 @@ Kept kept;
 // into a copy of its own.
 std::string_view Keep(std::string_view text) {
     const std::string_view report = kept.report.text();
-    const std::less_equal<const char*> atOrBefore;
-    if (text.empty() || (atOrBefore(report.data(), text.data()) &&
-                         atOrBefore(text.data() + text.size(), report.data() + report.size())))
+    const auto offset = reinterpret_cast<std::uintptr_t>(text.data()) -
+                        reinterpret_cast<std::uintptr_t>(report.data());
+    if (text.empty() || (offset <= report.size() && text.size() <= report.size() - offset))
         return text;
     return kept.copies.emplace_back(text);
 }
@@ -115,15 +115,20 @@ std::expected<void, LoadFailure> AddPathEntry(std::int16_t user, std::string_vie
     // loader only ever appends to the newest user, in room made beforehand, and so touches no
     // other user; anything else points all users at their slots again.
     const std::size_t size = record.Entries.size() + 1;
-    const std::size_t at =
+    const auto at =
         static_cast<std::size_t>(record.Entries.data() - kept.entries.data()) + size - 1;
-    const bool others = at != kept.entries.size() || TablesFull();
-    kept.entries.emplace(kept.entries.begin() + static_cast<std::ptrdiff_t>(at));
-    kept.paths.emplace(kept.paths.begin() + static_cast<std::ptrdiff_t>(at));
-    record.Entries = std::span<const PathEntry>(kept.entries).subspan(at + 1 - size, size);
-    record.Paths = std::span<const std::string_view>(kept.paths).subspan(at + 1 - size, size);
-    if (others)
+    if (at == kept.entries.size() && !TablesFull()) {
+        kept.entries.emplace_back();
+        kept.paths.emplace_back();
+        record.Entries = {record.Entries.data(), size};
+        record.Paths = {record.Paths.data(), size};
+    } else {
+        kept.entries.emplace(kept.entries.begin() + static_cast<std::ptrdiff_t>(at));
+        kept.paths.emplace(kept.paths.begin() + static_cast<std::ptrdiff_t>(at));
+        record.Entries = std::span<const PathEntry>(kept.entries).subspan(at + 1 - size, size);
+        record.Paths = std::span<const std::string_view>(kept.paths).subspan(at + 1 - size, size);
         Repoint();
+    }
     return ParsePathItem(text, kept.entries[at], kept.paths[at]);
 }
 
