@@ -233,6 +233,7 @@ struct Memory {
 };
 
 Memory LoadMemory() {
+    (void)LargestReport(); // written before, not during, the load measured
     ResetUsers();
     const std::size_t before = liveBytes;
     peakBytes = liveBytes;

@@ -53,6 +53,7 @@ std::expected<void, LoadFailure> Load(const std::filesystem::path& path) {
     ItemCutter cutter{.text = KeptReportText()};
     std::size_t items = 0;
     std::string_view first;
+    bool headed = false;   // whether the first item is the header
     std::int16_t user = 0; // whose path items may follow; 0 where none may
     std::optional<LoadFailure> failed;
     while (const std::optional<std::string_view> item = CutItem(cutter)) {
@@ -62,9 +63,10 @@ std::expected<void, LoadFailure> Load(const std::filesystem::path& path) {
         }
         if (items == 1) {
             first = *item;
+            headed = first == kReportHeader;
             continue;
         }
-        if (first != kReportHeader || failed)
+        if (!headed || failed)
             continue;
         if (IsPathItem(*item)) {
             if (user == 0)

@@ -3,6 +3,7 @@
 #include "path_item_parser.h"
 
 #include "code_page.h"
+#include "item_class.h"
 
 #include <algorithm>
 #include <bit>
@@ -17,11 +18,8 @@ namespace {
 // two and "H[1] /pub: Read" without one. Rather than copying the item to put them back, count
 // how many are missing and shift every position by that much.
 std::size_t MissingBlanks(std::string_view item) {
-    if (item.starts_with('['))
-        return 2;
-    if (item.starts_with("H[") || item.starts_with("R["))
-        return 1;
-    return 0;
+    const std::size_t bracket = PathItemBracket(item);
+    return bracket == std::string_view::npos ? 0 : 2 - bracket;
 }
 
 // The rights text and the colon in front of it are searched eight bytes at a time, each byte
@@ -30,14 +28,14 @@ std::size_t MissingBlanks(std::string_view item) {
 constexpr std::uint64_t kOnes = 0x0101010101010101;
 constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
 
-// The bytes of `text` from `at` on, at most eight, as one word; byte i in lane i (bits 8i to
-// 8i + 7), and lanes past the text's end 0.
-std::uint64_t Lanes(std::string_view text, std::size_t at) {
+// `count` bytes (at most eight) from `p` on as one word, byte i in lane i (bits 8i to 8i + 7);
+// lanes past them are 0.
+std::uint64_t Lanes(const char* p, std::size_t count) {
     std::uint64_t bytes = 0;
-    if (text.size() - at >= 8)
-        std::memcpy(&bytes, text.data() + at, 8); // one load
+    if (count == 8)
+        std::memcpy(&bytes, p, 8); // one load
     else
-        std::memcpy(&bytes, text.data() + at, text.size() - at);
+        std::memcpy(&bytes, p, count);
     if constexpr (std::endian::native == std::endian::big)
         bytes = std::byteswap(bytes);
     return bytes;
@@ -62,26 +60,34 @@ bool StandsAt(std::string_view text, std::size_t at, const char (&keyword)[N]) {
 void ReadKeyword(std::string_view item, std::size_t at, PathEntry& entry) {
     switch (item[at]) {
     case 'C':
-        entry.Create = entry.Create || StandsAt(item, at, "Create");
+        if (StandsAt(item, at, "Create"))
+            entry.Create = true;
         break;
     case 'D':
-        entry.Delete = entry.Delete || StandsAt(item, at, "Delete");
+        if (StandsAt(item, at, "Delete"))
+            entry.Delete = true;
         break;
     case 'E':
-        entry.Execute = entry.Execute || StandsAt(item, at, "Execute");
+        if (StandsAt(item, at, "Execute"))
+            entry.Execute = true;
         break;
     case 'L':
-        entry.List = entry.List || StandsAt(item, at, "List");
+        if (StandsAt(item, at, "List"))
+            entry.List = true;
         break;
     case 'R':
-        entry.Read = entry.Read || StandsAt(item, at, "Read");
-        entry.Remove = entry.Remove || StandsAt(item, at, "Remove");
+        if (StandsAt(item, at, "Read"))
+            entry.Read = true;
+        if (StandsAt(item, at, "Remove"))
+            entry.Remove = true;
         break;
     case 'W':
-        entry.Write = entry.Write || StandsAt(item, at, "Write");
+        if (StandsAt(item, at, "Write"))
+            entry.Write = true;
         break;
     case '+':
-        entry.Recurse = entry.Recurse || StandsAt(item, at, "+ Applies for subdirs");
+        if (StandsAt(item, at, "+ Applies for subdirs"))
+            entry.Recurse = true;
         break;
     default:
         break;
@@ -96,8 +102,9 @@ void ReadKeyword(std::string_view item, std::size_t at, PathEntry& entry) {
 std::size_t ReadRightsBack(std::string_view item, std::size_t from, PathEntry& entry) {
     std::size_t end = item.size();
     while (end > from) {
-        const std::size_t chunk = end - std::min<std::size_t>(8, end - from);
-        for (std::uint64_t marks = Marks(Lanes(item, chunk)); marks != 0;) {
+        const std::size_t count = std::min<std::size_t>(8, end - from);
+        const std::size_t chunk = end - count;
+        for (std::uint64_t marks = Marks(Lanes(item.data() + chunk, count)); marks != 0;) {
             const int bit = 63 - std::countl_zero(marks); // the last mark first
             const std::size_t at = chunk + static_cast<std::size_t>(bit) / 8;
             if (item[at] == ':')
@@ -142,7 +149,7 @@ std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry&
     const std::size_t levelBegin = 3 - missing;
     if (levelEnd < levelBegin)
         return std::unexpected(NoPath(item, Missing::Colon));
-    entry.Level = item.substr(levelBegin, levelEnd - levelBegin);
+    entry.Level = {item.data() + levelBegin, levelEnd - levelBegin};
 
     // The path ends at the last ":", not the first: a server on Windows names its paths with a
     // drive letter, and the rights text never holds a colon. One separator character after "]"
@@ -163,10 +170,10 @@ std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry&
         return std::unexpected(
             NoPath(item, pathEnd == std::string_view::npos ? Missing::Colon : Missing::Room));
     }
-    path = item.substr(pathBegin, pathEnd - pathBegin);
+    path = {item.data() + pathBegin, pathEnd - pathBegin};
 
     // The flag field is the first two characters once the missing blanks are back in front.
-    for (const char flag : item.substr(0, 2 - missing)) {
+    for (const char flag : std::string_view(item.data(), 2 - missing)) {
         if (flag == 'R')
             entry.Root = true;
         if (flag == 'H')

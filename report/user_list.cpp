@@ -26,13 +26,16 @@ Kept kept;
 
 // `text` as a view into what the list keeps: into the report where it is part of it, else
 // into a copy of its own.
-std::string_view Keep(std::string_view text) {
+std::string_view Copy(std::string_view text) {
+    return kept.copies.emplace_back(text);
+}
+inline std::string_view Keep(std::string_view text) {
     const std::string_view report = kept.report.text();
     const auto offset = reinterpret_cast<std::uintptr_t>(text.data()) -
                         reinterpret_cast<std::uintptr_t>(report.data());
     if (text.empty() || (offset <= report.size() && text.size() <= report.size() - offset))
         return text;
-    return kept.copies.emplace_back(text);
+    return Copy(text);
 }
 
 // Points every user's lists at its slots again, once the tables have moved or grown in the
