@@ -30,32 +30,43 @@
 namespace {
 std::size_t liveBytes = 0;
 std::size_t peakBytes = 0;
+std::size_t allocations = 0;
 } // namespace
 
-void* operator new(std::size_t size) {
+namespace {
+void* Allocate(std::size_t size) {
     void* p = std::malloc(size == 0 ? 1 : size);
     if (p == nullptr)
         throw std::bad_alloc();
     liveBytes += malloc_usable_size(p);
     peakBytes = std::max(peakBytes, liveBytes);
+    ++allocations;
     return p;
 }
-void operator delete(void* p) noexcept {
+void Release(void* p) {
     if (p != nullptr)
         liveBytes -= malloc_usable_size(p);
     std::free(p);
 }
+} // namespace
+
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
 void* operator new[](std::size_t size) {
-    return operator new(size);
+    return Allocate(size);
+}
+void operator delete(void* p) noexcept {
+    Release(p);
 }
 void operator delete[](void* p) noexcept {
-    operator delete(p);
+    Release(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
-    operator delete(p);
+    Release(p);
 }
 void operator delete[](void* p, std::size_t) noexcept {
-    operator delete(p);
+    Release(p);
 }
 
 namespace {
@@ -229,7 +240,8 @@ double Instructions(const char* self, const Counted& counted) {
 }
 
 struct Memory {
-    double kept, peak; // as multiples of the file's size
+    double kept, peak;       // as multiples of the file's size
+    std::size_t allocations; // made by a load; a reload frees as many
 };
 
 Memory LoadMemory() {
@@ -237,10 +249,11 @@ Memory LoadMemory() {
     ResetUsers();
     const std::size_t before = liveBytes;
     peakBytes = liveBytes;
+    const std::size_t allocated = allocations;
     Load();
     const auto size = static_cast<double>(ReportSize());
     return {static_cast<double>(liveBytes - before) / size,
-            static_cast<double>(peakBytes - before) / size};
+            static_cast<double>(peakBytes - before) / size, allocations - allocated};
 }
 
 double Ratio(double a, double b) {
@@ -286,8 +299,8 @@ int main(int argc, char** argv) {
         if (ir[0] == 0)
             std::printf("(no instruction counts: valgrind is not installed)\n");
         std::printf("The list keeps %.2fx the file (goal: within 1.4x); a load's peak grows by "
-                    "%.2fx the file (goal: within 1.6x).\n",
-                    memory.kept, memory.peak);
+                    "%.2fx the file (goal: within 1.6x); a load makes %zu allocations.\n",
+                    memory.kept, memory.peak, memory.allocations);
     });
     std::filesystem::remove(LargestReport());
 }
