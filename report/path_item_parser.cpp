@@ -151,9 +151,6 @@ std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry&
         return std::unexpected(NoPath(item, Missing::Colon));
     entry.Level = {item.data() + levelBegin, levelEnd - levelBegin};
 
-    // The path ends at the last ":", not the first: a server on Windows names its paths with a
-    // drive letter, and the rights text never holds a colon. One separator character after "]"
-    // is skipped unread.
     // The server ends the rights with "+ Applies for subdirs" where it writes it at all. That
     // phrase holds neither a colon nor a part of another keyword, so it is taken off whole, and
     // the search goes on in front of it.
@@ -163,6 +160,9 @@ std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry&
         entry.Recurse = true;
         searched.remove_suffix(kRecurse.size());
     }
+    // The path ends at the last ":", not the first: a server on Windows names its paths with a
+    // drive letter, and the rights text never holds a colon. One separator character after "]"
+    // is skipped unread.
     const std::size_t pathEnd = ReadRightsBack(searched, levelEnd + 1, entry);
     const std::size_t pathBegin = levelEnd + 2;
     if (pathEnd == std::string_view::npos || pathEnd < pathBegin) {
