@@ -58,7 +58,7 @@ bool TablesFull() {
 } // namespace
 
 void ResetUsers() {
-    Users = {};
+    Users.clear(); // keeps its room, for the next load to fill again
     kept = {};
     kept.entries.emplace_back();
     kept.paths.emplace_back();

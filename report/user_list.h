@@ -27,7 +27,8 @@ struct UserRecord {
 /// is never shown; users 1 to N follow in report order.
 extern std::vector<UserRecord> Users;
 
-/// Leaves `Users` holding its placeholder slot 0 alone, and lets go of everything it kept.
+/// Leaves `Users` holding its placeholder slot 0 alone, and lets go of the report and the tables
+/// that it kept.
 void ResetUsers();
 
 /// Has the list keep the report's bytes, so that names and path items cut from them are views
