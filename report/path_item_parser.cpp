@@ -41,6 +41,12 @@ std::uint64_t Lanes(const char* p, std::size_t count) {
     return bytes;
 }
 
+// Bit 7 of each lane is set where that byte is `c`, and only there.
+constexpr std::uint64_t Equals(std::uint64_t x, char c) {
+    const std::uint64_t zero = x ^ (kOnes * static_cast<unsigned char>(c));
+    return ~(((zero & kLow7) + kLow7) | zero | kLow7);
+}
+
 // Bit 7 of each lane is set where that byte lies between "+" and "Z": where a keyword may
 // begin (with a capital or "+"), or the colon in front of the rights may stand. The rights
 // text holds few such bytes besides, as it is words of small letters.
@@ -49,6 +55,16 @@ constexpr std::uint64_t Marks(std::uint64_t x) {
     const std::uint64_t fromPlus = ascii + kOnes * (0x80 - '+');  // bit 7: at least "+"
     const std::uint64_t pastZ = ascii + kOnes * (0x80 - 'Z' - 1); // bit 7: beyond "Z"
     return fromPlus & ~pastZ & ~x & ~kLow7;
+}
+
+// Where the first "]" stands, or npos. A level is short, so the item's first eight bytes are
+// looked at all at once before memchr is called for the rest.
+std::size_t LevelEnd(std::string_view item) {
+    const std::size_t count = std::min<std::size_t>(8, item.size());
+    const std::uint64_t brackets = Equals(Lanes(item.data(), count), ']');
+    if (brackets != 0)
+        return static_cast<std::size_t>(std::countr_zero(brackets)) / 8;
+    return item.find(']', count);
 }
 
 template <std::size_t N>
@@ -140,7 +156,7 @@ std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry&
                                                std::string_view& path) {
     const std::size_t missing = MissingBlanks(item);
 
-    const std::size_t levelEnd = item.find(']');
+    const std::size_t levelEnd = LevelEnd(item);
     if (levelEnd == std::string_view::npos)
         return {}; // not a failure: the user simply gets a blank row
 
