@@ -115,23 +115,24 @@ std::expected<void, LoadFailure> AddPathEntry(std::int16_t user, std::string_vie
     const std::string_view text = Keep(item);
     UserRecord& record = Users[static_cast<std::size_t>(user)];
     // Append first, then parse: an item the parser cannot read still gives the user a row. The
-    // loader only ever appends to the newest user, in room made beforehand, and so touches no
-    // other user; anything else points all users at their slots again.
+    // loader only ever appends to the newest user, whose slots end the tables, in room made
+    // beforehand, and so touches no other user; anything else points all users at their slots
+    // again.
     const std::size_t size = record.Entries.size() + 1;
-    const auto at =
-        static_cast<std::size_t>(record.Entries.data() - kept.entries.data()) + size - 1;
-    if (at == kept.entries.size() && !TablesFull()) {
-        kept.entries.emplace_back();
-        kept.paths.emplace_back();
+    if (user == UserCount() && !TablesFull()) {
+        PathEntry& entry = kept.entries.emplace_back();
+        std::string_view& path = kept.paths.emplace_back();
         record.Entries = {record.Entries.data(), size};
         record.Paths = {record.Paths.data(), size};
-    } else {
-        kept.entries.emplace(kept.entries.begin() + static_cast<std::ptrdiff_t>(at));
-        kept.paths.emplace(kept.paths.begin() + static_cast<std::ptrdiff_t>(at));
-        record.Entries = std::span<const PathEntry>(kept.entries).subspan(at + 1 - size, size);
-        record.Paths = std::span<const std::string_view>(kept.paths).subspan(at + 1 - size, size);
-        Repoint();
+        return ParsePathItem(text, entry, path);
     }
+    const auto at =
+        static_cast<std::size_t>(record.Entries.data() - kept.entries.data()) + size - 1;
+    kept.entries.emplace(kept.entries.begin() + static_cast<std::ptrdiff_t>(at));
+    kept.paths.emplace(kept.paths.begin() + static_cast<std::ptrdiff_t>(at));
+    record.Entries = std::span<const PathEntry>(kept.entries).subspan(at + 1 - size, size);
+    record.Paths = std::span<const std::string_view>(kept.paths).subspan(at + 1 - size, size);
+    Repoint();
     return ParsePathItem(text, kept.entries[at], kept.paths[at]);
 }
 
