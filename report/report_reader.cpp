@@ -91,7 +91,8 @@ std::expected<ReportBytes, LoadFailure> ReadReportBytes(const fs::path& path) {
     const auto opened = OpenReportFile(path);
     if (!opened)
         return std::unexpected(opened.error());
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(*opened, &std::fclose);
+    const auto close = [](std::FILE* file) { std::fclose(file); };
+    const std::unique_ptr<std::FILE, decltype(close)> file(*opened, close);
     // One byte more than the file's size lets the one read see the end as well; a file that
     // has grown meanwhile, or whose size is not told, is read on in chunks, the block doubling.
     ReportBytes bytes;
