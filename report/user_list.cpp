@@ -30,7 +30,7 @@ std::string_view Copy(std::string_view text) {
 
 // `text` as a view into what the list keeps: into the report where it is part of it, else
 // into a copy of its own.
-std::string_view Keep(std::string_view text) {
+inline std::string_view Keep(std::string_view text) { // inline: every item passes here
     const std::string_view report = kept.report.text();
     const auto offset = reinterpret_cast<std::uintptr_t>(text.data()) -
                         reinterpret_cast<std::uintptr_t>(report.data());
