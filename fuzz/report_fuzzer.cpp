@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Permora developers
 // SPDX-License-Identifier: MIT
-// Feeds arbitrary bytes to the reader, the loader and the path item parser. Beyond not crashing,
-// it checks what must hold for any input: the items do not depend on how the file is cut into
-// chunks, and the user list keeps its placeholder and its parallel lists.
+// Feeds arbitrary bytes to the reader, the item cutter, the loader and the path item parser.
+// Beyond not crashing, it checks what must hold for any input: the items do not depend on how
+// the file is cut into chunks, nor on whether it is read item by item or cut whole in memory;
+// the user list keeps its placeholder and its parallel lists, and every text it holds is a view
+// into the report's bytes that it keeps.
 
+#include "item_cutter.h"
 #include "load_report.h"
 #include "path_item_parser.h"
 #include "report_reader.h"
@@ -13,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -45,6 +49,25 @@ std::vector<std::string> ReadAll(std::size_t chunkSize) {
     return items;
 }
 
+// The items of `bytes` as the loader cuts them, up to where ReadAll stops.
+std::vector<std::string> CutAll(std::string_view bytes) {
+    ItemCutter cutter{.text = bytes};
+    std::vector<std::string> items;
+    while (const auto item = CutItem(cutter)) {
+        if (items.size() > kMaxReportItems)
+            break;
+        items.emplace_back(*item);
+    }
+    return items;
+}
+
+// Whether `text` lies within `block`; an empty text may stand anywhere.
+bool Inside(std::string_view text, std::string_view block) {
+    return text.empty() ||
+           (std::less_equal<const char*>{}(block.data(), text.data()) &&
+            std::less_equal<const char*>{}(text.data() + text.size(), block.data() + block.size()));
+}
+
 void Check(bool holds) {
     if (!holds)
         __builtin_trap();
@@ -61,16 +84,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const std::size_t smallChunk = size == 0 ? 1 : 1 + data[0] % 16;
-    Check(ReadAll(smallChunk) == ReadAll(ReportReader::kDefaultChunkSize));
+    const std::vector<std::string> items = ReadAll(ReportReader::kDefaultChunkSize);
+    Check(ReadAll(smallChunk) == items);
+    Check(CutAll(bytes) == items);
 
-    (void)LoadReportFrom(ScratchFile());
+    const auto loaded = LoadReportFrom(ScratchFile());
     Check(!Users.empty() && Users[0].Name.empty());
-    for (const UserRecord& user : Users)
+    Check(loaded || loaded.error().kind != LoadFailure::Kind::IndexOutOfRange || Users.size() == 1);
+    const std::string_view block = KeptReportText();
+    for (const UserRecord& user : Users) {
         Check(!user.Entries.empty() && user.Entries.size() == user.Paths.size());
+        Check(Inside(user.Name, block));
+        for (std::size_t k = 0; k < user.Entries.size(); ++k)
+            Check(Inside(user.Paths[k], block) && Inside(user.Entries[k].Level, block));
+    }
 
+    // A failure keeps the level alone; a success with a level has read the rights after the
+    // last colon, each keyword wherever it stands in them.
     PathEntry entry;
-    std::string path;
-    if (!ParsePathItem(bytes, entry, path))
-        Check(path.empty());
+    std::string_view path;
+    if (!ParsePathItem(bytes, entry, path)) {
+        Check(path.empty() && entry == PathEntry{.Level = entry.Level});
+    } else if (bytes.contains(']')) {
+        const std::string_view rights = bytes.substr(bytes.rfind(':') + 1);
+        Check(entry.Create == rights.contains("Create") &&
+              entry.Delete == rights.contains("Delete") &&
+              entry.Execute == rights.contains("Execute") &&
+              entry.List == rights.contains("List") && entry.Read == rights.contains("Read") &&
+              entry.Remove == rights.contains("Remove") &&
+              entry.Write == rights.contains("Write") &&
+              entry.Recurse == rights.contains("+ Applies for subdirs"));
+        Check(path.data() + path.size() == rights.data() - 1);
+    }
     return 0;
 }

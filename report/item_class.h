@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 // How the loader classes an item, tested on its leading characters. A blank is a space or a
@@ -11,9 +12,19 @@ constexpr bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+/// Where the "[" of a path item stands: first, or behind an "R", an "H" or "RH"; npos for any
+/// other item.
+constexpr std::size_t PathItemBracket(std::string_view item) {
+    std::size_t at = 0;
+    if (at < item.size() && item[at] == 'R')
+        ++at;
+    if (at < item.size() && item[at] == 'H')
+        ++at;
+    return at < item.size() && item[at] == '[' ? at : std::string_view::npos;
+}
+
 constexpr bool IsPathItem(std::string_view item) {
-    return item.starts_with('[') || item.starts_with("H[") || item.starts_with("R[") ||
-           item.starts_with("RH[");
+    return PathItemBracket(item) != std::string_view::npos;
 }
 
 constexpr bool IsUserItem(std::string_view item) {

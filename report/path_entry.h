@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <string>
+#include <string_view>
 
-/// The access level and rights of one path assigned to a user. A new entry is all false.
+/// The access level and rights of one path assigned to a user. A new entry is all false. The
+/// level is a view into the path item's text, which the user list keeps.
 struct PathEntry {
     bool Create = false;
     bool Delete = false;
@@ -16,7 +17,7 @@ struct PathEntry {
     bool Recurse = false; ///< the rights apply to subdirectories too
     bool Root = false;
     bool Home = false;
-    std::string Level;
+    std::string_view Level;
 
     bool operator==(const PathEntry&) const = default;
 };

@@ -3,8 +3,12 @@
 #include "path_item_parser.h"
 
 #include "code_page.h"
+#include "item_class.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -14,52 +18,119 @@ namespace {
 // two and "H[1] /pub: Read" without one. Rather than copying the item to put them back, count
 // how many are missing and shift every position by that much.
 std::size_t MissingBlanks(std::string_view item) {
-    if (item.starts_with('['))
-        return 2;
-    if (item.starts_with("H[") || item.starts_with("R["))
-        return 1;
-    return 0;
+    const std::size_t bracket = PathItemBracket(item);
+    return bracket == std::string_view::npos ? 0 : 2 - bracket;
 }
 
-template <std::size_t N> bool StandsAt(const char* p, const char* end, const char (&keyword)[N]) {
-    return static_cast<std::size_t>(end - p) >= N - 1 && std::memcmp(p, keyword, N - 1) == 0;
+// The rights text and the colon in front of it are searched eight bytes at a time, each byte
+// of a 64-bit word one lane: the text is short, so a call of memchr for each keyword would
+// cost more than the search itself.
+constexpr std::uint64_t kOnes = 0x0101010101010101;
+constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
+
+// `count` bytes (at most eight) from `p` on as one word, byte i in lane i (bits 8i to 8i + 7);
+// lanes past them are 0.
+std::uint64_t Lanes(const char* p, std::size_t count) {
+    std::uint64_t bytes = 0;
+    if (count == 8)
+        std::memcpy(&bytes, p, 8); // one load
+    else
+        std::memcpy(&bytes, p, count);
+    if constexpr (std::endian::native == std::endian::big)
+        bytes = std::byteswap(bytes);
+    return bytes;
 }
 
-// Sets each right to whether its keyword stands anywhere in the rights text, in one pass: each
-// keyword is compared only where its first character stands, with its length known to the
-// compiler, so the pass costs little more than reading the text once.
-void ReadRights(std::string_view rights, PathEntry& entry) {
-    entry.Create = entry.Delete = entry.Execute = entry.List = entry.Read = entry.Remove =
-        entry.Write = entry.Recurse = false;
-    const char* const end = rights.data() + rights.size();
-    for (const char* p = rights.data(); p != end; ++p) {
-        switch (*p) {
-        case 'C':
-            entry.Create = entry.Create || StandsAt(p, end, "Create");
-            break;
-        case 'D':
-            entry.Delete = entry.Delete || StandsAt(p, end, "Delete");
-            break;
-        case 'E':
-            entry.Execute = entry.Execute || StandsAt(p, end, "Execute");
-            break;
-        case 'L':
-            entry.List = entry.List || StandsAt(p, end, "List");
-            break;
-        case 'R':
-            entry.Read = entry.Read || StandsAt(p, end, "Read");
-            entry.Remove = entry.Remove || StandsAt(p, end, "Remove");
-            break;
-        case 'W':
-            entry.Write = entry.Write || StandsAt(p, end, "Write");
-            break;
-        case '+':
-            entry.Recurse = entry.Recurse || StandsAt(p, end, "+ Applies for subdirs");
-            break;
-        default:
-            break;
-        }
+// Bit 7 of each lane is set where that byte is `c`, and only there.
+constexpr std::uint64_t Equals(std::uint64_t x, char c) {
+    const std::uint64_t zero = x ^ (kOnes * static_cast<unsigned char>(c));
+    return ~(((zero & kLow7) + kLow7) | zero | kLow7);
+}
+
+// Bit 7 of each lane is set where that byte lies between "+" and "Z": where a keyword may
+// begin (with a capital or "+"), or the colon in front of the rights may stand. The rights
+// text holds few such bytes besides, as it is words of small letters.
+constexpr std::uint64_t Marks(std::uint64_t x) {
+    const std::uint64_t ascii = x & kLow7;
+    const std::uint64_t fromPlus = ascii + kOnes * (0x80 - '+');  // bit 7: at least "+"
+    const std::uint64_t pastZ = ascii + kOnes * (0x80 - 'Z' - 1); // bit 7: beyond "Z"
+    return fromPlus & ~pastZ & ~x & ~kLow7;
+}
+
+// Where the first "]" stands, or npos. A level is short, so the item's first eight bytes are
+// looked at all at once before memchr is called for the rest.
+std::size_t LevelEnd(std::string_view item) {
+    const std::size_t count = std::min<std::size_t>(8, item.size());
+    const std::uint64_t brackets = Equals(Lanes(item.data(), count), ']');
+    if (brackets != 0)
+        return static_cast<std::size_t>(std::countr_zero(brackets)) / 8;
+    return item.find(']', count);
+}
+
+template <std::size_t N>
+bool StandsAt(std::string_view text, std::size_t at, const char (&keyword)[N]) {
+    return text.size() - at >= N - 1 && std::memcmp(text.data() + at, keyword, N - 1) == 0;
+}
+
+// Sets the right whose keyword may begin at `at`. The rights text runs to the item's end.
+void ReadKeyword(std::string_view item, std::size_t at, PathEntry& entry) {
+    switch (item[at]) {
+    case 'C':
+        if (StandsAt(item, at, "Create"))
+            entry.Create = true;
+        break;
+    case 'D':
+        if (StandsAt(item, at, "Delete"))
+            entry.Delete = true;
+        break;
+    case 'E':
+        if (StandsAt(item, at, "Execute"))
+            entry.Execute = true;
+        break;
+    case 'L':
+        if (StandsAt(item, at, "List"))
+            entry.List = true;
+        break;
+    case 'R':
+        if (StandsAt(item, at, "Read"))
+            entry.Read = true;
+        if (StandsAt(item, at, "Remove"))
+            entry.Remove = true;
+        break;
+    case 'W':
+        if (StandsAt(item, at, "Write"))
+            entry.Write = true;
+        break;
+    case '+':
+        if (StandsAt(item, at, "+ Applies for subdirs"))
+            entry.Recurse = true;
+        break;
+    default:
+        break;
     }
+}
+
+// Reads the item back from its end to its last ":" at or after `from`, and returns where that
+// stands, or npos. The rights text never holds a colon, so the search ends where the rights
+// begin, however long the path; on the way, each right is set whose keyword stands in them.
+// Eight bytes are looked at a time, and only where one of them may begin a keyword or be the
+// colon is it read.
+std::size_t ReadRightsBack(std::string_view item, std::size_t from, PathEntry& entry) {
+    std::size_t end = item.size();
+    while (end > from) {
+        const std::size_t count = std::min<std::size_t>(8, end - from);
+        const std::size_t chunk = end - count;
+        for (std::uint64_t marks = Marks(Lanes(item.data() + chunk, count)); marks != 0;) {
+            const int bit = 63 - std::countl_zero(marks); // the last mark first
+            const std::size_t at = chunk + static_cast<std::size_t>(bit) / 8;
+            if (item[at] == ':')
+                return at;
+            ReadKeyword(item, at, entry);
+            marks ^= std::uint64_t{1} << bit;
+        }
+        end = chunk;
+    }
+    return std::string_view::npos;
 }
 
 // What is wrong with a path item that has no path: no ":" behind its level at all, or one
@@ -82,10 +153,10 @@ LoadFailure NoPath(std::string_view item, Missing missing) {
 } // namespace
 
 std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry& entry,
-                                               std::string& path) {
+                                               std::string_view& path) {
     const std::size_t missing = MissingBlanks(item);
 
-    const std::size_t levelEnd = item.find(']');
+    const std::size_t levelEnd = LevelEnd(item);
     if (levelEnd == std::string_view::npos)
         return {}; // not a failure: the user simply gets a blank row
 
@@ -94,26 +165,35 @@ std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry&
     const std::size_t levelBegin = 3 - missing;
     if (levelEnd < levelBegin)
         return std::unexpected(NoPath(item, Missing::Colon));
-    entry.Level.assign(item.substr(levelBegin, levelEnd - levelBegin));
+    entry.Level = {item.data() + levelBegin, levelEnd - levelBegin};
 
+    // The server ends the rights with "+ Applies for subdirs" where it writes it at all. That
+    // phrase holds neither a colon nor a part of another keyword, so it is taken off whole, and
+    // the search goes on in front of it.
+    constexpr std::string_view kRecurse = "+ Applies for subdirs";
+    std::string_view searched = item;
+    if (searched.ends_with(kRecurse)) {
+        entry.Recurse = true;
+        searched.remove_suffix(kRecurse.size());
+    }
     // The path ends at the last ":", not the first: a server on Windows names its paths with a
     // drive letter, and the rights text never holds a colon. One separator character after "]"
     // is skipped unread.
-    const std::size_t pathEnd = item.rfind(':');
+    const std::size_t pathEnd = ReadRightsBack(searched, levelEnd + 1, entry);
     const std::size_t pathBegin = levelEnd + 2;
-    if (pathEnd == std::string_view::npos || pathEnd < levelEnd)
-        return std::unexpected(NoPath(item, Missing::Colon));
-    if (pathEnd < pathBegin)
-        return std::unexpected(NoPath(item, Missing::Room));
-    path.assign(item.substr(pathBegin, pathEnd - pathBegin));
-
-    ReadRights(item.substr(pathEnd + 1), entry);
+    if (pathEnd == std::string_view::npos || pathEnd < pathBegin) {
+        entry = PathEntry{.Level = entry.Level}; // the level alone, without the rights read
+        return std::unexpected(
+            NoPath(item, pathEnd == std::string_view::npos ? Missing::Colon : Missing::Room));
+    }
+    path = {item.data() + pathBegin, pathEnd - pathBegin};
 
     // The flag field is the first two characters once the missing blanks are back in front.
-    const std::string_view flags = item.substr(0, 2 - missing);
-    if (flags.contains('R'))
-        entry.Root = true;
-    if (flags.contains('H'))
-        entry.Home = true;
+    for (const char flag : std::string_view(item.data(), 2 - missing)) {
+        if (flag == 'R')
+            entry.Root = true;
+        if (flag == 'H')
+            entry.Home = true;
+    }
     return {};
 }

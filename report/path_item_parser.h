@@ -6,14 +6,13 @@
 #include "path_entry.h"
 
 #include <expected>
-#include <string>
 #include <string_view>
 
 /// Reads one path item such as `RH[1] C:\ftp\pub: Read List + Applies for subdirs` into a
-/// blank `entry` and an empty `path`.
+/// blank `entry` and an empty `path`. The level and the path are views into `item`.
 ///
 /// An item without "]" leaves both blank and is no failure. An item whose path would have a
 /// negative length (no ":" after the level) fails with InvalidArgument; `entry` then holds its
 /// level and nothing else.
 std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry& entry,
-                                               std::string& path);
+                                               std::string_view& path);

@@ -36,24 +36,21 @@ std::unexpected<LoadFailure> AccessDenied(const fs::path& path) {
                       " is denied.");
 }
 
-} // namespace
-
-ReportReader::ReportReader(std::size_t chunkSize)
-    : m_chunkSize(std::max<std::size_t>(chunkSize, 1)), m_buffer(m_chunkSize, '\0') {}
-
-ReportReader::~ReportReader() {
-    close();
+LoadFailure ReadFailure(const fs::path& path) {
+    return {LoadFailure::Kind::OpenFailed,
+            "The report file cannot be read to its end (" + QuotedPath(path) + ")."};
 }
 
-std::expected<void, LoadFailure> ReportReader::open(const fs::path& path) {
-    close();
-    m_path = path;
-    if (m_buffer.size() != m_chunkSize)
-        m_buffer = std::string(m_chunkSize, '\0'); // and give back what a long item took
-    m_pos = m_end = m_itemSize = 0;
-    m_readFailed = m_skipLf = false;
-    m_nextComma = m_nextCr = m_nextLf = m_nextQuote = kUnknown;
+// The size the file system gives a file, or 0 where it tells none.
+std::uintmax_t KnownSize(const fs::path& path) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    return ec ? 0 : size;
+}
 
+} // namespace
+
+std::expected<std::FILE*, LoadFailure> OpenReportFile(const fs::path& path) {
     // Only a regular file is a report: a folder, a pipe or a device such as /dev/zero would give
     // nothing or never end.
     std::error_code ec;
@@ -77,20 +74,68 @@ std::expected<void, LoadFailure> ReportReader::open(const fs::path& path) {
 
     errno = 0;
 #ifdef _WIN32
-    m_file = _wfopen(path.c_str(), L"rb");
+    std::FILE* const file = _wfopen(path.c_str(), L"rb");
 #else
-    m_file = std::fopen(path.c_str(), "rb");
+    std::FILE* const file = std::fopen(path.c_str(), "rb");
 #endif
-    if (m_file != nullptr) {
-        const std::uintmax_t size = fs::file_size(path, ec);
-        m_unread = ec ? 0 : size;
-    } else {
-        const int error = errno;
-        if (error == EACCES || error == EPERM)
-            return AccessDenied(path);
-        return CannotOpen("The report file cannot be opened: " +
-                          std::generic_category().message(error) + " (" + QuotedPath(path) + ").");
+    if (file != nullptr)
+        return file;
+    const int error = errno;
+    if (error == EACCES || error == EPERM)
+        return AccessDenied(path);
+    return CannotOpen("The report file cannot be opened: " +
+                      std::generic_category().message(error) + " (" + QuotedPath(path) + ").");
+}
+
+std::expected<ReportBytes, LoadFailure> ReadReportBytes(const fs::path& path) {
+    const auto opened = OpenReportFile(path);
+    if (!opened)
+        return std::unexpected(opened.error());
+    const auto close = [](std::FILE* file) { std::fclose(file); };
+    const std::unique_ptr<std::FILE, decltype(close)> file(*opened, close);
+    // One byte more than the file's size lets the one read see the end as well; a file that
+    // has grown meanwhile, or whose size is not told, is read on in chunks, the block doubling.
+    ReportBytes bytes;
+    std::size_t room = static_cast<std::size_t>(KnownSize(path)) + 1;
+    bytes.data = std::make_unique_for_overwrite<char[]>(room);
+    for (;;) {
+        if (bytes.size == room) {
+            room = std::max(2 * room, bytes.size + ReportReader::kDefaultChunkSize);
+            auto grown = std::make_unique_for_overwrite<char[]>(room);
+            std::memcpy(grown.get(), bytes.data.get(), bytes.size);
+            bytes.data = std::move(grown);
+        }
+        const std::size_t wanted = room - bytes.size;
+        const std::size_t got = std::fread(bytes.data.get() + bytes.size, 1, wanted, file.get());
+        bytes.size += got;
+        if (got < wanted) {
+            if (std::ferror(file.get()) != 0)
+                return std::unexpected(ReadFailure(path));
+            return bytes;
+        }
     }
+}
+
+ReportReader::ReportReader(std::size_t chunkSize)
+    : m_chunkSize(std::max<std::size_t>(chunkSize, 1)), m_buffer(m_chunkSize, '\0') {}
+
+ReportReader::~ReportReader() {
+    close();
+}
+
+std::expected<void, LoadFailure> ReportReader::open(const fs::path& path) {
+    close();
+    m_path = path;
+    if (m_buffer.size() != m_chunkSize)
+        m_buffer = std::string(m_chunkSize, '\0'); // and give back what a long item took
+    m_pos = m_end = m_itemSize = 0;
+    m_readFailed = m_skipLf = false;
+    m_nextComma = m_nextCr = m_nextLf = m_nextQuote = kUnknown;
+    auto opened = OpenReportFile(path);
+    if (!opened)
+        return std::unexpected(std::move(opened.error()));
+    m_file = *opened;
+    m_unread = KnownSize(path);
     return {};
 }
 
@@ -101,20 +146,18 @@ void ReportReader::close() {
 }
 
 LoadFailure ReportReader::ReadFailure() const {
-    return {LoadFailure::Kind::OpenFailed,
-            "The report file cannot be read to its end (" + QuotedPath(m_path) + ")."};
+    return ::ReadFailure(m_path);
 }
 
-// Reads on behind the buffered text, keeping what lies from `keep` on and moving it to the
-// front. Both `keep` and `scan` are shifted with it. False at the end of the file.
-bool ReportReader::More(std::size_t& keep, std::size_t& scan) {
+// Moves the unread text from `keep` on to the front of the buffer and reads a chunk behind it.
+// The caller shifts its own offsets into the kept text by what it is told moved, whether or
+// not anything was read.
+ReportReader::ReadOn ReportReader::ReadOnKeeping(std::size_t keep) {
     if (m_file == nullptr || m_readFailed)
-        return false;
+        return {.moved = 0, .read = false};
     const std::size_t kept = m_end - keep;
     std::memmove(m_buffer.data(), m_buffer.data() + keep, kept);
     m_pos -= std::min(m_pos, keep);
-    scan -= std::min(scan, keep);
-    keep = 0;
     m_end = kept;
     if (m_end == m_buffer.size())
         MakeRoom();
@@ -126,7 +169,7 @@ bool ReportReader::More(std::size_t& keep, std::size_t& scan) {
         std::size_t got = std::fread(m_buffer.data() + m_end, 1, room, m_file);
         if (got == 0) {
             m_readFailed = std::ferror(m_file) != 0;
-            return false;
+            return {.moved = keep, .read = false};
         }
         m_unread -= std::min<std::uintmax_t>(m_unread, got);
         char* fresh = m_buffer.data() + m_end;
@@ -134,7 +177,7 @@ bool ReportReader::More(std::size_t& keep, std::size_t& scan) {
             std::memmove(fresh, fresh + 1, --got);
         m_end += got;
         if (got > 0)
-            return true;
+            return {.moved = keep, .read = true};
     }
 }
 
@@ -175,7 +218,7 @@ std::optional<std::string> ReportReader::TakeLongItem() {
 }
 
 // The cache holds the next place of `c` at or after where it was last searched from, or m_end
-// for none; More() forgets it whenever the buffer changes.
+// for none; ReadOnKeeping() forgets it whenever the buffer changes.
 std::size_t ReportReader::Next(std::size_t& cache, char c, std::size_t from) const {
     if (cache == kUnknown || cache < from) {
         const void* found = std::memchr(m_buffer.data() + from, c, m_end - from);
@@ -217,8 +260,7 @@ void ReportReader::ConsumeDelimiter(std::size_t at) {
 
 std::expected<std::optional<std::string_view>, LoadFailure> ReportReader::ReadItem() {
     m_itemSize = 0;
-    std::size_t scan = m_pos;
-    if (m_pos == m_end && !More(m_pos, scan)) {
+    if (m_pos == m_end && !ReadOnKeeping(m_pos).read) {
         if (m_readFailed)
             return std::unexpected(ReadFailure());
         return std::nullopt;
@@ -227,14 +269,13 @@ std::expected<std::optional<std::string_view>, LoadFailure> ReportReader::ReadIt
     for (;;) {
         while (m_pos < m_end && IsBlank(m_buffer[m_pos]))
             ++m_pos;
-        scan = m_pos;
-        if (m_pos < m_end || !More(m_pos, scan))
+        if (m_pos < m_end || !ReadOnKeeping(m_pos).read)
             break;
     }
 
     const bool quoted = m_pos < m_end && m_buffer[m_pos] == '"';
     std::size_t begin = quoted ? m_pos + 1 : m_pos;
-    scan = begin;
+    std::size_t scan = begin;
 
     // A quoted item never runs past its line: an unmatched quote then costs one item rather
     // than every line up to the next quote in the file.
@@ -244,7 +285,10 @@ std::expected<std::optional<std::string_view>, LoadFailure> ReportReader::ReadIt
         if (stop < m_end)
             break;
         scan = m_end;
-        if (!More(begin, scan)) {
+        const ReadOn on = ReadOnKeeping(begin);
+        begin -= on.moved;
+        scan -= on.moved;
+        if (!on.read) {
             stop = m_end;
             break;
         }
@@ -259,10 +303,11 @@ std::expected<std::optional<std::string_view>, LoadFailure> ReportReader::ReadIt
             if (delimiter < m_end)
                 break;
             scan = m_end;
-            const std::size_t length = stop - begin;
-            const bool more = More(begin, scan);
-            stop = begin + length;
-            if (!more) {
+            const ReadOn on = ReadOnKeeping(begin);
+            begin -= on.moved;
+            stop -= on.moved;
+            scan -= on.moved;
+            if (!on.read) {
                 delimiter = m_end;
                 break;
             }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "load_failure.h"
+#include "report_bytes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+/// Opens the report at `path` for reading from its start, or says why it cannot (OpenFailed).
+/// Only a regular file is a report.
+std::expected<std::FILE*, LoadFailure> OpenReportFile(const std::filesystem::path& path);
+
+/// Reads the whole report at `path` into one block: in one read where the file's size is known,
+/// and on in chunks for whatever the size did not tell.
+std::expected<ReportBytes, LoadFailure> ReadReportBytes(const std::filesystem::path& path);
 
 /// Reads a report item by item. An item ends at a comma or a line end (CR LF, lone CR or lone
 /// LF), which is consumed with it; blanks in front of it are dropped, and so are blanks at the
@@ -45,7 +54,13 @@ public:
     void close();
 
 private:
-    bool More(std::size_t& keep, std::size_t& scan);
+    /// What reading on did: how far the text kept in the buffer moved toward its front, and
+    /// whether anything new was read behind it.
+    struct ReadOn {
+        std::size_t moved;
+        bool read;
+    };
+    ReadOn ReadOnKeeping(std::size_t keep);
     void MakeRoom();
     std::size_t Next(std::size_t& cache, char c, std::size_t from) const;
     std::size_t NextOf(char a, char b, char c, std::size_t from);

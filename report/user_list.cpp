@@ -4,6 +4,9 @@
 
 #include "path_item_parser.h"
 
+#include <cstdint>
+#include <deque>
+
 std::vector<UserRecord> Users;
 
 namespace {
@@ -11,22 +14,68 @@ namespace {
 const char* const kNoUsers = "The report lists no users, so there is none to show.";
 std::string noUsersReason = kNoUsers;
 
-// Slot 0 of every list is reserved, so a fresh record starts with one placeholder in each.
-UserRecord NewRecord(std::string name, std::size_t entryCapacity = 0) {
-    UserRecord record{std::move(name), {}, {}};
-    record.Entries.reserve(entryCapacity + 1);
-    record.Paths.reserve(entryCapacity + 1);
-    record.Entries.emplace_back();
-    record.Paths.emplace_back();
-    return record;
+// What `Users` views. The slots of all users lie in the two tables one user after another, in
+// user order, each user's starting with its placeholder.
+struct Kept {
+    ReportBytes report;
+    std::vector<PathEntry> entries;
+    std::vector<std::string_view> paths;
+    std::deque<std::string> copies; // texts from outside the report; a deque never moves them
+};
+Kept kept;
+
+std::string_view Copy(std::string_view text) {
+    return kept.copies.emplace_back(text);
+}
+
+// `text` as a view into what the list keeps: into the report where it is part of it, else
+// into a copy of its own.
+inline std::string_view Keep(std::string_view text) { // inline: every item passes here
+    const std::string_view report = kept.report.text();
+    const auto offset = reinterpret_cast<std::uintptr_t>(text.data()) -
+                        reinterpret_cast<std::uintptr_t>(report.data());
+    if (text.empty() || (offset <= report.size() && text.size() <= report.size() - offset))
+        return text;
+    return Copy(text);
+}
+
+// Points every user's lists at its slots again, once the tables have moved or grown in the
+// middle. As the slots lie in user order, the sizes alone tell where each user's begin.
+void Repoint() {
+    std::size_t first = 0;
+    for (UserRecord& user : Users) {
+        const std::size_t size = user.Entries.size();
+        user.Entries = std::span<const PathEntry>(kept.entries).subspan(first, size);
+        user.Paths = std::span<const std::string_view>(kept.paths).subspan(first, size);
+        first += size;
+    }
+}
+
+bool TablesFull() {
+    return kept.entries.size() == kept.entries.capacity() ||
+           kept.paths.size() == kept.paths.capacity();
 }
 
 } // namespace
 
 void ResetUsers() {
-    Users.clear();
-    Users.push_back(NewRecord({}));
+    Users.clear(); // keeps its room, for the next load to fill again
+    kept = {};
+    kept.entries.emplace_back();
+    kept.paths.emplace_back();
+    Users.push_back({{}, kept.entries, kept.paths});
     noUsersReason = kNoUsers;
+}
+
+void KeepReportBytes(ReportBytes bytes, std::size_t items) {
+    kept.report = std::move(bytes);
+    kept.entries.reserve(kept.entries.size() + items);
+    kept.paths.reserve(kept.paths.size() + items);
+    Repoint();
+}
+
+std::string_view KeptReportText() {
+    return kept.report.text();
 }
 
 void SetNoUsersReason(std::string reason) {
@@ -34,8 +83,14 @@ void SetNoUsersReason(std::string reason) {
 }
 
 // The loader keeps at most 10001 items, so user and entry numbers always fit 16 bits.
-std::int16_t AddUser(std::string name, std::size_t entryCapacity) {
-    Users.push_back(NewRecord(std::move(name), entryCapacity));
+std::int16_t AddUser(std::string_view name) {
+    const bool moves = TablesFull();
+    kept.entries.emplace_back();
+    kept.paths.emplace_back();
+    Users.push_back({Keep(name), std::span<const PathEntry>(kept.entries).last(1),
+                     std::span<const std::string_view>(kept.paths).last(1)});
+    if (moves)
+        Repoint();
     return static_cast<std::int16_t>(Users.size() - 1);
 }
 
@@ -56,14 +111,30 @@ std::expected<const UserRecord*, LoadFailure> FindUser(std::int16_t user) {
 }
 
 std::expected<void, LoadFailure> AddPathEntry(std::int16_t user, std::string_view item) {
-    auto found = FindUser(user);
-    if (!found)
-        return std::unexpected(std::move(found.error()));
+    if (user < 1 || user > UserCount())
+        return std::unexpected(FindUser(user).error());
+    const std::string_view text = Keep(item);
     UserRecord& record = Users[static_cast<std::size_t>(user)];
-    // Append first, then parse: an item the parser cannot read still gives the user a row.
-    PathEntry& entry = record.Entries.emplace_back();
-    std::string& path = record.Paths.emplace_back();
-    return ParsePathItem(item, entry, path);
+    // Append first, then parse: an item the parser cannot read still gives the user a row. The
+    // loader only ever appends to the newest user, whose slots end the tables, in room made
+    // beforehand, and so touches no other user; anything else points all users at their slots
+    // again.
+    const std::size_t size = record.Entries.size() + 1;
+    if (user == UserCount() && !TablesFull()) {
+        PathEntry& entry = kept.entries.emplace_back();
+        std::string_view& path = kept.paths.emplace_back();
+        record.Entries = {record.Entries.data(), size};
+        record.Paths = {record.Paths.data(), size};
+        return ParsePathItem(text, entry, path);
+    }
+    const auto at =
+        static_cast<std::size_t>(record.Entries.data() - kept.entries.data()) + size - 1;
+    kept.entries.emplace(kept.entries.begin() + static_cast<std::ptrdiff_t>(at));
+    kept.paths.emplace(kept.paths.begin() + static_cast<std::ptrdiff_t>(at));
+    record.Entries = std::span<const PathEntry>(kept.entries).subspan(at + 1 - size, size);
+    record.Paths = std::span<const std::string_view>(kept.paths).subspan(at + 1 - size, size);
+    Repoint();
+    return ParsePathItem(text, kept.entries[at], kept.paths[at]);
 }
 
 std::int16_t EntryCount(const UserRecord& user) {

@@ -4,39 +4,51 @@
 
 #include "load_failure.h"
 #include "path_entry.h"
+#include "report_bytes.h"
 
 #include <cstdint>
 #include <expected>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 /// One user of the report with the paths assigned to it. `Entries` and `Paths` run in parallel
 /// and always have the same size; slot 0 of each is a placeholder, so entry k is in slot k.
+/// All of it views what the list keeps: the name, the paths and the levels are views into the
+/// report's bytes, the two lists this user's part of the list's tables of all entries and paths.
 struct UserRecord {
-    std::string Name;
-    std::vector<PathEntry> Entries;
-    std::vector<std::string> Paths;
+    std::string_view Name;
+    std::span<const PathEntry> Entries;
+    std::span<const std::string_view> Paths;
 };
 
 /// The program's one user list, filled once by the loader. Slot 0 is a placeholder record that
 /// is never shown; users 1 to N follow in report order.
 extern std::vector<UserRecord> Users;
 
-/// Leaves `Users` holding its placeholder slot 0 alone.
+/// Leaves `Users` holding its placeholder slot 0 alone, and lets go of the report and the tables
+/// that it kept.
 void ResetUsers();
+
+/// Has the list keep the report's bytes, so that names and path items cut from them are views
+/// into them rather than copies, and makes room for `items` users and path entries at once.
+void KeepReportBytes(ReportBytes bytes, std::size_t items);
+
+/// The report's bytes the list keeps; empty before KeepReportBytes.
+std::string_view KeptReportText();
 
 /// What asking for a user says while the list holds none: the loader tells why the report
 /// gave none (an empty file, no header, no user item). ResetUsers restores the plain words.
 void SetNoUsersReason(std::string reason);
 
-/// Appends a user without entries and returns its number, the old count plus 1. A loader that
-/// knows how many entries will follow says so in `entryCapacity`, sparing the lists' regrowth.
-/// The name is taken over, so a huge one is never held twice.
-std::int16_t AddUser(std::string name, std::size_t entryCapacity = 0);
+/// Appends a user without entries and returns its number, the old count plus 1. A name that is
+/// not part of the kept report's bytes is copied, so that the list never views a caller's text.
+std::int16_t AddUser(std::string_view name);
 
 /// Appends a blank entry and an empty path to user `user` and has `ParsePathItem` fill them.
 /// A parse failure is passed on, and the new slots stay with whatever was filled (the level).
+/// An item that is not part of the kept report's bytes is copied first, as a name is.
 std::expected<void, LoadFailure> AddPathEntry(std::int16_t user, std::string_view item);
 
 /// The number of users, N; 0 when none was loaded.

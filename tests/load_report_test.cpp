@@ -193,6 +193,44 @@ TEST(LoadReport, HoldsAtMostTenThousandAndOneItems) {
     }
 }
 
+// The limit is checked over the whole report: one item too many makes it too long even where an
+// earlier path item has no path, and then nothing of it is kept.
+TEST(LoadReport, TooManyItemsOutweighABadPathItem) {
+    const std::pair<std::size_t, LoadFailure::Kind> cases[] = {
+        {kMaxReportItems, LoadFailure::Kind::InvalidArgument},
+        {kMaxReportItems + 1, LoadFailure::Kind::IndexOutOfRange},
+    };
+    for (const auto& [items, kind] : cases) {
+        SCOPED_TRACE(items);
+        std::string text = ItemsOfReport(items);
+        const std::string good = "[1] C:\\ftp: Read";
+        text.replace(text.find(good), good.size(), "[4]");
+        TempReport report(text);
+        auto loaded = LoadReportFrom(report.path());
+        ASSERT_FALSE(loaded);
+        EXPECT_EQ(loaded.error().kind, kind);
+        EXPECT_EQ(Users.size(), kind == LoadFailure::Kind::IndexOutOfRange ? 1u : 2u);
+    }
+}
+
+// The list holds the report once: every name, path and level is a view into the bytes it keeps.
+TEST(LoadReport, TextsAreViewsIntoTheKeptReport) {
+    ASSERT_TRUE(LoadReportFrom(kData / "drive_letters.txt"));
+    const std::string_view kept = KeptReportText();
+    EXPECT_EQ(kept.size(), std::filesystem::file_size(kData / "drive_letters.txt"));
+    auto inside = [&](std::string_view text) {
+        return text.data() >= kept.data() && text.data() + text.size() <= kept.data() + kept.size();
+    };
+    for (std::int16_t u = 1; u <= UserCount(); ++u) {
+        const UserRecord& user = *FindUser(u).value();
+        EXPECT_TRUE(inside(user.Name));
+        for (std::int16_t k = 1; k <= EntryCount(user); ++k) {
+            EXPECT_TRUE(inside(user.Paths[static_cast<std::size_t>(k)]));
+            EXPECT_TRUE(inside(user.Entries[static_cast<std::size_t>(k)].Level));
+        }
+    }
+}
+
 TEST(LoadReport, BadPathItemStopsTheLoadAndKeepsWhatCameBefore) {
     auto loaded = LoadReportFrom(kData / "bad_path_item.txt");
     ASSERT_FALSE(loaded);

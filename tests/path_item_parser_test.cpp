@@ -8,7 +8,7 @@ namespace {
 
 // Builds the expected entry from the names of the flags that are set, so that each case names
 // only those.
-PathEntry Entry(std::string level, std::string_view flags) {
+PathEntry Entry(std::string_view level, std::string_view flags) {
     static constexpr std::pair<std::string_view, bool PathEntry::*> kFlags[] = {
         {"Create", &PathEntry::Create},   {"Delete", &PathEntry::Delete},
         {"Execute", &PathEntry::Execute}, {"List", &PathEntry::List},
@@ -17,7 +17,7 @@ PathEntry Entry(std::string level, std::string_view flags) {
         {"Root", &PathEntry::Root},       {"Home", &PathEntry::Home},
     };
     PathEntry e;
-    e.Level = std::move(level);
+    e.Level = level;
     for (const auto& [name, field] : kFlags)
         e.*field = flags.contains(name);
     return e;
@@ -38,7 +38,7 @@ class ParsePathItemTest : public ::testing::TestWithParam<ParseCase> {};
 TEST_P(ParsePathItemTest, FillsEntryAndPath) {
     const ParseCase& c = GetParam();
     PathEntry entry;
-    std::string path;
+    std::string_view path;
     ASSERT_TRUE(ParsePathItem(c.item, entry, path));
     EXPECT_EQ(entry, c.entry);
     EXPECT_EQ(path, c.path);
@@ -95,7 +95,7 @@ TEST(ParsePathItem, FailsWithoutAPathButKeepsTheLevel) {
     for (const auto& [item, says] : cases) {
         SCOPED_TRACE(item);
         PathEntry entry;
-        std::string path;
+        std::string_view path;
         auto parsed = ParsePathItem(item, entry, path);
         ASSERT_FALSE(parsed);
         EXPECT_EQ(parsed.error().kind, LoadFailure::Kind::InvalidArgument);
@@ -113,7 +113,7 @@ TEST(ParsePathItem, FailsWithoutAPathButKeepsTheLevel) {
 TEST(ParsePathItem, FailureDescriptionOfAHugeItemStaysShort) {
     const std::string item = "[1] " + std::string(1'000'000, 'x');
     PathEntry entry;
-    std::string path;
+    std::string_view path;
     auto parsed = ParsePathItem(item, entry, path);
     ASSERT_FALSE(parsed);
     EXPECT_LT(parsed.error().description.size(), 200u);
@@ -121,7 +121,7 @@ TEST(ParsePathItem, FailureDescriptionOfAHugeItemStaysShort) {
 
 TEST(ParsePathItem, FailureDescriptionQuotesTheItemAsUtf8) {
     PathEntry entry;
-    std::string path;
+    std::string_view path;
     auto parsed = ParsePathItem("[1] caf\xe9 \x80", entry, path); // Windows-1252 é and €
     ASSERT_FALSE(parsed);
     EXPECT_NE(parsed.error().description.find("caf\xc3\xa9 \xe2\x82\xac"), std::string::npos);
@@ -130,7 +130,7 @@ TEST(ParsePathItem, FailureDescriptionQuotesTheItemAsUtf8) {
 TEST(ParsePathItem, ItemThatIsNoPathItemFailsRatherThanReadingOutOfBounds) {
     // "]" in front of where a level can begin: the loader never passes such an item.
     PathEntry entry;
-    std::string path;
+    std::string_view path;
     auto parsed = ParsePathItem("x]: Read", entry, path);
     ASSERT_FALSE(parsed);
     EXPECT_EQ(parsed.error().kind, LoadFailure::Kind::InvalidArgument);

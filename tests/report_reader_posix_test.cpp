@@ -6,7 +6,10 @@
 #include "report_reader.h"
 #include "temp_report.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -40,6 +43,20 @@ TEST(ReportReaderPosix, UnreadableFileIsAccessDenied) {
     ASSERT_FALSE(opened);
     EXPECT_EQ(opened.error().kind, LoadFailure::Kind::OpenFailed);
     EXPECT_NE(opened.error().description.find("access"), std::string::npos);
+}
+
+// Files under /proc tell a size of 0 yet have text: the whole of it is read all the same, the
+// block growing chunk by chunk.
+TEST(ReportReaderPosix, FileOfUntoldSizeIsReadWhole) {
+    const std::filesystem::path cmdline = "/proc/self/cmdline";
+    if (!std::filesystem::exists(cmdline))
+        GTEST_SKIP() << "no /proc";
+    std::ifstream in(cmdline, std::ios::binary);
+    const std::string expected{std::istreambuf_iterator<char>(in), {}};
+    const auto bytes = ReadReportBytes(cmdline);
+    ASSERT_TRUE(bytes) << bytes.error().description;
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(bytes->text(), expected);
 }
 
 } // namespace

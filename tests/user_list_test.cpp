@@ -3,6 +3,7 @@
 #include "user_list.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -62,6 +63,49 @@ TEST_F(UserListTest, ParseFailureKeepsTheNewSlotsWithTheLevel) {
     ASSERT_EQ(EntryCount(record), 1);
     EXPECT_EQ(record.Entries[1].Level, "7");
     EXPECT_EQ(record.Paths[1], "");
+}
+
+// Names and items that are not part of a loaded report are the caller's; the list keeps copies.
+TEST_F(UserListTest, TextsFromOutsideTheReportAreCopied) {
+    std::string name = "alice";
+    std::string item = "RH[7] /a: Read";
+    const std::int16_t user = AddUser(name);
+    ASSERT_TRUE(AddPathEntry(user, item));
+    name.assign(name.size(), 'x');
+    item.assign(item.size(), 'x');
+    const UserRecord& record = *FindUser(user).value();
+    EXPECT_EQ(record.Name, "alice");
+    EXPECT_EQ(record.Paths[1], "/a");
+    EXPECT_EQ(record.Entries[1].Level, "7");
+    EXPECT_TRUE(record.Entries[1].Read);
+}
+
+// All users' entries share two tables; adding to a user other than the newest, or growing the
+// tables, leaves every user with its own entries.
+TEST_F(UserListTest, AddingToAnEarlierUserKeepsEveryUsersEntries) {
+    const std::int16_t alice = AddUser("alice");
+    const std::int16_t bob = AddUser("bob");
+    ASSERT_TRUE(AddPathEntry(bob, "[1] /b: Read"));
+    ASSERT_TRUE(AddPathEntry(alice, "[2] /a1: Write"));
+    for (int i = 0; i < 100; ++i)
+        ASSERT_TRUE(AddPathEntry(bob, "[3] /more: List"));
+    ASSERT_TRUE(AddPathEntry(alice, "[4] /a2: Read"));
+    const std::int16_t carol = AddUser("carol");
+
+    const UserRecord& a = *FindUser(alice).value();
+    ASSERT_EQ(EntryCount(a), 2);
+    EXPECT_EQ(a.Paths[1], "/a1");
+    EXPECT_EQ(a.Entries[1], (PathEntry{.Write = true, .Level = "2"}));
+    EXPECT_EQ(a.Paths[2], "/a2");
+    EXPECT_EQ(a.Entries[2], (PathEntry{.Read = true, .Level = "4"}));
+    const UserRecord& b = *FindUser(bob).value();
+    ASSERT_EQ(EntryCount(b), 101);
+    EXPECT_EQ(b.Paths[1], "/b");
+    for (std::size_t k = 2; k <= 101; ++k)
+        EXPECT_EQ(b.Paths[k], "/more");
+    EXPECT_EQ(b.Entries[101], (PathEntry{.List = true, .Level = "3"}));
+    EXPECT_EQ(EntryCount(*FindUser(carol).value()), 0);
+    EXPECT_EQ(Users[0].Entries.size(), 1u);
 }
 
 TEST_F(UserListTest, UnknownUserIsOutOfRange) {
