@@ -74,7 +74,7 @@ std::optional<std::int16_t> UserTyped(const QString& typed, std::int16_t current
 std::int16_t OccurrenceOf(std::int16_t user) {
     if (user < 1 || user > UserCount())
         return 0;
-    const std::string& name = Users[static_cast<std::size_t>(user)].Name;
+    const std::string_view name = Users[static_cast<std::size_t>(user)].Name;
     std::int16_t occurrence = 0;
     for (std::int16_t other = 1; other <= user; ++other)
         if (Users[static_cast<std::size_t>(other)].Name == name)
