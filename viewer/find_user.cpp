@@ -1,0 +1,173 @@
+// SPDX-FileCopyrightText: 2026 The Permora developers
+// SPDX-License-Identifier: MIT
+#include "find_user.h"
+
+#include "code_page.h"
+#include "user_list.h"
+
+#include <QStringList>
+#include <array>
+#include <string_view>
+
+namespace {
+
+// Case folding within the report's code page: each byte to the byte of its folded character
+// where the code page has one ("É" to "é", "Š" to "š"), so that a path is searched in its own
+// bytes, as fast as they can be read, and matches as the window shows it.
+struct Folding {
+    std::array<unsigned char, 256> fold{};
+    std::array<int, 0x10000> byteOf{}; // a character's byte, or -1
+};
+const Folding& CodePageFolding() {
+    static const Folding folding = [] {
+        Folding made;
+        made.byteOf.fill(-1);
+        for (int b = 255; b >= 0; --b)
+            made.byteOf[Windows1252ToUnicode(static_cast<unsigned char>(b))] = b;
+        for (int b = 0; b < 256; ++b) {
+            const QChar folded =
+                QChar(Windows1252ToUnicode(static_cast<unsigned char>(b))).toCaseFolded();
+            const int byte = made.byteOf[folded.unicode()];
+            made.fold[static_cast<std::size_t>(b)] =
+                static_cast<unsigned char>(byte >= 0 ? byte : b);
+        }
+        return made;
+    }();
+    return folding;
+}
+
+struct RightName {
+    const char* words; // lower case, as typed
+    bool PathEntry::*right;
+};
+// The rights by the names the column titles and the report give them.
+constexpr std::array<RightName, 20> kRightNames{{
+    {"read", &PathEntry::Read},           {"read files", &PathEntry::Read},
+    {"write", &PathEntry::Write},         {"write files", &PathEntry::Write},
+    {"delete", &PathEntry::Delete},       {"del files", &PathEntry::Delete},
+    {"delete files", &PathEntry::Delete}, {"execute", &PathEntry::Execute},
+    {"list", &PathEntry::List},           {"create", &PathEntry::Create},
+    {"create dirs", &PathEntry::Create},  {"remove", &PathEntry::Remove},
+    {"remove dirs", &PathEntry::Remove},  {"recurse", &PathEntry::Recurse},
+    {"recursive", &PathEntry::Recurse},   {"applies for subdirs", &PathEntry::Recurse},
+    {"subdirs", &PathEntry::Recurse},     {"root", &PathEntry::Root},
+    {"home", &PathEntry::Home},           {"del", &PathEntry::Delete},
+}};
+
+// The right that the last words of `words` name, and how many words that takes: one, or a
+// title's two ("Create Dirs") or the report's three ("Applies for subdirs").
+std::pair<bool PathEntry::*, int> RightAtEnd(const QStringList& words) {
+    for (int take = 3; take >= 1; --take) {
+        if (words.size() < take)
+            continue;
+        const QString tail = words.mid(words.size() - take).join(QLatin1Char(' ')).toLower();
+        for (const RightName& name : kRightNames)
+            if (tail == QLatin1StringView(name.words))
+                return {name.right, take};
+    }
+    return {nullptr, 0};
+}
+
+bool Grants(const PathEntry& entry, const std::vector<bool PathEntry::*>& rights) {
+    for (bool PathEntry::*right : rights)
+        if (!(entry.*right))
+            return false;
+    return true;
+}
+
+// Whether the folded `needle` stands anywhere in `path`, folding the path as it is read.
+bool Holds(std::string_view path, const std::string& needle) {
+    if (needle.empty())
+        return true;
+    if (path.size() < needle.size())
+        return false;
+    const auto& fold = CodePageFolding().fold;
+    const auto first = static_cast<unsigned char>(needle[0]);
+    for (std::size_t at = 0; at + needle.size() <= path.size(); ++at) {
+        if (fold[static_cast<unsigned char>(path[at])] != first)
+            continue;
+        std::size_t k = 1;
+        while (k < needle.size() && fold[static_cast<unsigned char>(path[at + k])] ==
+                                        static_cast<unsigned char>(needle[k]))
+            ++k;
+        if (k == needle.size())
+            return true;
+    }
+    return false;
+}
+
+std::vector<std::int16_t> MatchingEntries(const FindQuery& query, const UserRecord& user) {
+    std::vector<std::int16_t> entries;
+    const int count = EntryCount(user);
+    for (int k = 1; k <= count; ++k) {
+        const auto slot = static_cast<std::size_t>(k);
+        if (Grants(user.Entries[slot], query.rights) && Holds(user.Paths[slot], query.path))
+            entries.push_back(static_cast<std::int16_t>(k));
+    }
+    return entries;
+}
+
+} // namespace
+
+FindQuery ParseFind(const QString& typed) {
+    FindQuery query;
+    query.typed = typed.simplified();
+    QStringList words = query.typed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // A right may be typed with the "?" its title ends in.
+    for (QString& word : words)
+        if (word.endsWith(QLatin1Char('?')) && word.size() > 1)
+            word.chop(1);
+    while (true) {
+        const auto [right, take] = RightAtEnd(words);
+        if (right == nullptr)
+            break;
+        query.rights.push_back(right);
+        words.resize(words.size() - take);
+    }
+    // The path text as typed, but for the rights after it.
+    const QString pathText = words.join(QLatin1Char(' '));
+    const Folding& folding = CodePageFolding();
+    for (const QChar c : pathText) {
+        const int byte = folding.byteOf[c.toCaseFolded().unicode()];
+        if (byte < 0) {
+            query.pathUnwritable = true;
+            break;
+        }
+        query.path.push_back(static_cast<char>(folding.fold[static_cast<std::size_t>(byte)]));
+    }
+    return query;
+}
+
+bool IsEmpty(const FindQuery& query) {
+    return query.path.empty() && query.rights.empty() && !query.pathUnwritable;
+}
+
+std::optional<FindMatch> FindUser(const FindQuery& query, std::int16_t current, int step) {
+    const int count = UserCount();
+    if (count == 0 || query.pathUnwritable || IsEmpty(query))
+        return std::nullopt;
+    // Every user is looked at, so that the tooltip can say which match of how many this is.
+    std::vector<std::int16_t> matching;
+    for (int user = 1; user <= count; ++user)
+        if (!MatchingEntries(query, Users[static_cast<std::size_t>(user)]).empty())
+            matching.push_back(static_cast<std::int16_t>(user));
+    if (matching.empty())
+        return std::nullopt;
+    std::size_t index = 0;
+    if (step > 0) {
+        while (index < matching.size() && matching[index] <= current)
+            ++index;
+        index %= matching.size(); // round the end
+    } else {
+        index = matching.size();
+        while (index > 0 && matching[index - 1] >= current)
+            --index;
+        index = index == 0 ? matching.size() - 1 : index - 1;
+    }
+    FindMatch match;
+    match.user = matching[index];
+    match.entries = MatchingEntries(query, Users[static_cast<std::size_t>(match.user)]);
+    match.ordinal = static_cast<int>(index) + 1;
+    match.total = static_cast<int>(matching.size());
+    return match;
+}
