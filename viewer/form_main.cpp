@@ -15,11 +15,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -63,6 +65,17 @@ const QColor kLabelGround(128, 128, 128);
 // Right of the name, on the window's own ground: where the note on a cut user stands.
 const QRect kCutNoteRect(Pixels(960 + 2115) + 6, Pixels(60), Pixels(kClientWidth - 960 - 2115) - 12,
                          Pixels(kLabelHeight));
+
+// A failed reload's message, which also says that the view did not change and how old it is.
+LoadFailure StillShown(LoadFailure failure, const QDateTime& readAt) {
+    const QLocale locale;
+    failure.description += QStringLiteral("\n\nThe window still shows the report as it was last "
+                                          "read, at %1 on %2.")
+                               .arg(locale.toString(readAt.time(), QStringLiteral("HH:mm:ss")),
+                                    locale.toString(readAt.date(), QLocale::ShortFormat))
+                               .toStdString();
+    return failure;
+}
 
 } // namespace
 
@@ -222,6 +235,7 @@ void FormMain::ShowCurrentUser(Display display) {
 
 void FormMain::LoadAndShow(const Kept* kept) {
     auto loaded = LoadReport();
+    m_readAt = QDateTime::currentDateTime();
     if (kept != nullptr)
         m_grid.CurrentUser = UserNamed(kept->name, kept->occurrence).value_or(1);
     if (!loaded) {
@@ -239,10 +253,30 @@ void FormMain::HandleReload() {
         kept.name = (*user)->Name;
         kept.occurrence = OccurrenceOf(m_grid.CurrentUser);
     }
-    // Nothing of the old list stays on show, whatever the new load gives.
-    const QString note = m_grid.CutNote;
-    ShowNoUser(m_grid);
-    if (m_grid.CutNote != note)
-        update(kCutNoteRect);
-    LoadAndShow(&kept);
+    if (UserCount() == 0) {
+        // Nothing is on show to keep: the reload is a load as at start.
+        const QString note = m_grid.CutNote;
+        ShowNoUser(m_grid);
+        if (m_grid.CutNote != note)
+            update(kCutNoteRect);
+        LoadAndShow(&kept);
+        return;
+    }
+
+    // The list on show stays aside, whole, while the report is read again, and comes back when
+    // the read gives no users: a report being rewritten, gone or replaced at the moment of F5
+    // leaves the view as it was rather than empty.
+    decltype(Users) previous;
+    std::swap(previous, Users);
+    auto loaded = LoadReport();
+    if (loaded && UserCount() == 0)
+        loaded = std::unexpected(FindUser(1).error());
+    if (!loaded) {
+        std::swap(previous, Users);
+        ReportFailure(StillShown(std::move(loaded.error()), m_readAt));
+        return;
+    }
+    m_readAt = QDateTime::currentDateTime();
+    m_grid.CurrentUser = UserNamed(kept.name, kept.occurrence).value_or(1);
+    ShowCurrentUser(Display::Later);
 }
