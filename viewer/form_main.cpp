@@ -6,6 +6,7 @@
 #include "grid_columns.h"
 #include "grid_paint.h"
 #include "load_report.h"
+#include "screen_reader.h"
 #include "system_menu.h"
 #include "task_bar.h"
 #include "title_font.h"
@@ -86,6 +87,7 @@ std::int64_t FormMain::SteadyMilliseconds() {
 
 FormMain::FormMain(FailureReport reportFailure, Clock clock)
     : m_reportFailure(std::move(reportFailure)), m_clock(std::move(clock)) {
+    ExposeToScreenReaders();
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Permora for WAR-FTP"));
     // A fixed dialog frame with a normal caption and a close button, without maximise, kept out
@@ -121,6 +123,8 @@ FormMain::FormMain(FailureReport reportFailure, Clock clock)
     m_grid.LabelUser->installEventFilter(this);
     // The keys work from the first moment: the name has the focus when the window opens.
     m_grid.LabelUser->setFocus();
+    // "User:" is the name's label, for a screen reader as for the eye.
+    m_grid.LabelTitle[12]->setBuddy(m_grid.LabelUser);
 
     for (const GridColumn& column : kGridColumns) {
         newTitle(column.titleIndex, column.title, column.left, kTitleTop, column.width,
@@ -132,6 +136,10 @@ FormMain::FormMain(FailureReport reportFailure, Clock clock)
                          column.left, RowTop(row), column.width, column.colour);
             labels[static_cast<std::size_t>(row)] = cell;
             cells.push_back(cell->geometry());
+            // Labels draw their text alone (see paintEvent), so a hidden empty one looks the
+            // same, and a screen reader does not walk it: row 0 is never written, and the
+            // rows past a user's last entry are hidden while they stay empty.
+            cell->hide();
         }
     }
 

@@ -50,7 +50,9 @@ private slots:
     void keysMoveRoundTheList();
     void typingJumpsToAName();
     void positionIsToldOnTheName();
-    void marksAreNamedForAScreenReader();
+    void cellsAreNamedWithTheirColumnForAScreenReader();
+    void readerWalksTheLabelsOnShowAlone();
+    void nameIsPressedAndLabelledForAScreenReader();
     void reloadKeepsTheUserByName();
     void reloadFailureKeepsTheView_data();
     void reloadFailureKeepsTheView();
@@ -576,9 +578,9 @@ void FormMainTest::positionIsToldOnTheName() {
     QCOMPARE(reader->text(QAccessible::Description), name->toolTip());
 }
 
-// What a screen reader hears of each cell: a mark cell says its column and whether the right
-// is granted; text cells say their text; an empty row says nothing.
-void FormMainTest::marksAreNamedForAScreenReader() {
+// What a screen reader hears of each cell: each names its column; a mark cell says whether the
+// right is granted, a text cell its text. An empty row says nothing, and is not walked.
+void FormMainTest::cellsAreNamedWithTheirColumnForAScreenReader() {
     const Prefix prefix = Prefix::Fixture("example.txt");
     const Opened opened;
     FormMain& window = *opened.window;
@@ -590,14 +592,72 @@ void FormMainTest::marksAreNamedForAScreenReader() {
     QCOMPARE(heard(window.Grid().LabelRead[1]), QStringLiteral("Read Files? granted"));
     QCOMPARE(heard(window.Grid().LabelRemove[1]), QStringLiteral("Remove Dirs? not granted"));
     QCOMPARE(heard(window.Grid().LabelRoot[2]), QStringLiteral("Root? not granted"));
-    QCOMPARE(heard(window.Grid().LabelPath[1]), QStringLiteral("/home/alice"));
-    QCOMPARE(heard(window.Grid().LabelLevel[1]), QStringLiteral("1"));
+    QCOMPARE(heard(window.Grid().LabelPath[1]), QStringLiteral("Path: /home/alice"));
+    QCOMPARE(heard(window.Grid().LabelLevel[1]), QStringLiteral("Level: 1"));
     QCOMPARE(heard(window.Grid().LabelRoot[3]), QString());
+    QVERIFY(window.Grid().LabelRoot[3]->isHidden());
+    QVERIFY(!window.Grid().LabelRoot[2]->isHidden());
     // The names follow the user on show: bob has one path, his home.
     opened.click();
     QCOMPARE(heard(window.Grid().LabelRoot[1]), QStringLiteral("Root? not granted"));
     QCOMPARE(heard(window.Grid().LabelHome[1]), QStringLiteral("Home? granted"));
+    QCOMPARE(heard(window.Grid().LabelPath[1]), QStringLiteral("Path: /home/bob"));
     QCOMPARE(heard(window.Grid().LabelRoot[2]), QString());
+    QVERIFY(window.Grid().LabelRoot[2]->isHidden());
+}
+
+// A screen reader walks what the window shows: "User:", the name, the twelve titles and the
+// rows of the user's entries, and neither row 0 nor the empty rows below the last entry. Every
+// label on show is walked, each where its own index says, and the grid still looks the same.
+void FormMainTest::readerWalksTheLabelsOnShowAlone() {
+    const Prefix prefix = Prefix::Fixture("../../examples/UserPathsReport.txt");
+    const Opened opened;
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(opened.window.get());
+    QVERIFY(reader != nullptr);
+    for (int user = 1; user <= UserCount(); ++user) {
+        const int entries = EntryCount(Users[std::size_t(user)]);
+        QCOMPARE(reader->childCount(), 2 + 12 + 12 * entries);
+        QStringList walked;
+        for (int i = 0; i < reader->childCount(); ++i) {
+            QAccessibleInterface* child = reader->child(i);
+            QCOMPARE(reader->indexOfChild(child), i);
+            QVERIFY(child->parent() == reader);
+            auto* label = qobject_cast<QLabel*>(child->object());
+            QVERIFY(label && label->isVisible());
+            walked << label->objectName();
+        }
+        QVERIFY(walked.contains("LabelUser"));
+        QVERIFY(walked.contains(QStringLiteral("LabelPath_%1").arg(entries)));
+        QVERIFY(!walked.contains(QStringLiteral("LabelPath_%1").arg(entries + 1)));
+        QVERIFY(!walked.contains("LabelPath_0"));
+        opened.click();
+    }
+}
+
+// The name's press action does what a click does, and "User:" is the name's label.
+void FormMainTest::nameIsPressedAndLabelledForAScreenReader() {
+    const Prefix prefix = Prefix::Fixture("example.txt");
+    const Opened opened;
+    QLabel* name = opened.window->Grid().LabelUser;
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(name);
+    QAccessibleActionInterface* actions = reader->actionInterface();
+    QVERIFY(actions != nullptr);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(opened.user(), QStringLiteral("bob"));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(opened.user(), QStringLiteral("alice"));
+    QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("alice"));
+
+    QAccessibleInterface* title =
+        QAccessible::queryAccessibleInterface(opened.window->Grid().LabelTitle[12]);
+    const auto labelledBy = reader->relations(QAccessible::Label);
+    QCOMPARE(labelledBy.size(), 1);
+    QVERIFY(labelledBy[0].first == title);
+    const auto labelFor = title->relations(QAccessible::Labelled);
+    QCOMPARE(labelFor.size(), 1);
+    QVERIFY(labelFor[0].first == reader);
 }
 
 // F5 loads the report again: the user on show stays on show while the report still names
