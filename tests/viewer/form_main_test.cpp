@@ -3,8 +3,10 @@
 // The window, driven as a user drives it: it opens on a report at the usual location, and the
 // tests read its labels and click the user name.
 
+#include "box_text.h"
 #include "failure_box.h"
 #include "form_main.h"
+#include "load_report.h"
 #include "navigation.h"
 #include "user_list.h"
 #include "window_fixture.h"
@@ -19,7 +21,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -27,6 +32,23 @@
 // Does to the report what can happen to it between two reads.
 using Break = std::function<void(const Prefix&)>;
 Q_DECLARE_METATYPE(Break)
+
+// One line of a message box's text as it is laid out, and whether it may wrap.
+struct BoxLine {
+    QString text;
+    bool wraps;
+    bool operator==(const BoxLine&) const = default;
+};
+
+std::vector<BoxLine> LinesOf(const QString& html) {
+    QTextDocument document;
+    document.setHtml(html);
+    std::vector<BoxLine> lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        lines.push_back({block.text(), !block.blockFormat().nonBreakableLines()});
+    return lines;
+}
+Q_DECLARE_METATYPE(std::vector<BoxLine>)
 
 class FormMainTest : public QObject {
     Q_OBJECT
@@ -62,6 +84,9 @@ private slots:
     void windows1252BytesShowAsTheirCharacters();
     void clippedTextShowsWholeAsTooltip();
     void failureBoxShowsPlainTextWithOk();
+    void pathsStandOnLinesOfTheirOwn_data();
+    void pathsStandOnLinesOfTheirOwn();
+    void failureBoxShowsThePathWhole();
     void f1OpensTheAboutBox();
     void loadAndTwentyClicks();
 };
@@ -415,8 +440,10 @@ namespace {
 
 // What a message box showed, read off it by a person who waits until it is up, then answers OK.
 struct AnsweredBox {
-    QString title, text;
-    Qt::TextFormat format = Qt::AutoText;
+    QString title, text; // the text as it reads, whatever its format
+    std::vector<BoxLine> lines;
+    bool selectable = false;
+    bool linesFit = false; // every line that may not wrap has the room to stand whole
     QMessageBox::StandardButtons buttons;
     QTimer answer;
 
@@ -428,8 +455,23 @@ struct AnsweredBox {
                 return;
             answer.stop();
             title = box->windowTitle();
-            text = box->text();
-            format = box->textFormat();
+            QTextDocument document;
+            if (box->textFormat() == Qt::RichText) {
+                document.setHtml(box->text());
+                lines = LinesOf(box->text());
+            } else {
+                document.setPlainText(box->text());
+            }
+            text = document.toPlainText();
+            const Qt::TextInteractionFlags flags = box->textInteractionFlags();
+            selectable = flags.testFlag(Qt::TextSelectableByMouse) &&
+                         flags.testFlag(Qt::TextSelectableByKeyboard);
+            const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+            linesFit = label != nullptr;
+            for (const BoxLine& line : lines)
+                if (label != nullptr && !line.wraps)
+                    linesFit = linesFit && label->fontMetrics().horizontalAdvance(line.text) <=
+                                               label->contentsRect().width();
             buttons = box->standardButtons();
             box->button(QMessageBox::Ok)->click();
         });
@@ -439,13 +481,90 @@ struct AnsweredBox {
 
 } // namespace
 
+// A failure box shows its description as it stands, never as markup, with OK alone, and its
+// text can be selected and copied.
 void FormMainTest::failureBoxShowsPlainTextWithOk() {
     const Prefix prefix = Prefix::Missing();
     const AnsweredBox box;
     ShowFailureBox(nullptr, {LoadFailure::Kind::OpenFailed, "<b>not bold</b>"});
     QCOMPARE(box.text, QStringLiteral("<b>not bold</b>"));
-    QCOMPARE(box.format, Qt::PlainText);
+    QVERIFY(box.selectable);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+// A path in a message box stands on a line of its own that does not wrap (a line break would
+// fall at its hyphen), with the stop after it; the rest reads as it did.
+void FormMainTest::pathsStandOnLinesOfTheirOwn_data() {
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<std::vector<BoxLine>>("lines");
+    const QString report = QStringLiteral(R"("C:\Online\War-ftpd\UserPathsReport.txt")");
+    QTest::newRow("no path") << "The report lists no users, so there is none to show."
+                             << std::vector<BoxLine>{
+                                    {"The report lists no users, so there is none to show.", true}};
+    QTest::newRow("a path at the end")
+        << "The report file cannot be found: there is no file " + report + "."
+        << std::vector<BoxLine>{{"The report file cannot be found: there is no file", true},
+                                {report + ".", false}};
+    QTest::newRow("a path inside")
+        << "The report is empty: " + report + " holds no text, so it lists no users."
+        << std::vector<BoxLine>{{"The report is empty:", true},
+                                {report, false},
+                                {"holds no text, so it lists no users.", true}};
+    QTest::newRow("two paths")
+        << QStringLiteral(R"(There is no folder "C:\Online\War-ftpd\" to hold )") + report + "."
+        << std::vector<BoxLine>{{"There is no folder", true},
+                                {QStringLiteral(R"("C:\Online\War-ftpd\")"), false},
+                                {"to hold", true},
+                                {report + ".", false}};
+    QTest::newRow("a path of this system")
+        << QStringLiteral(R"(Cannot open "/root/.wine/dosdevices/c:/Online/War-ftpd/x.txt".)")
+        << std::vector<BoxLine>{
+               {"Cannot open", true},
+               {QStringLiteral(R"("/root/.wine/dosdevices/c:/Online/War-ftpd/x.txt".)"), false}};
+    QTest::newRow("quoted report text is no path")
+        << QStringLiteral(R"(A path item without a path: "[1] <b>x</b>: Read".)")
+        << std::vector<BoxLine>{
+               {QStringLiteral(R"(A path item without a path: "[1] <b>x</b>: Read".)"), true}};
+    QTest::newRow("markup in a path")
+        << QStringLiteral(R"(No file "C:\<i>a</i> & b".)")
+        << std::vector<BoxLine>{{"No file", true},
+                                {QStringLiteral(R"("C:\<i>a</i> & b".)"), false}};
+    QTest::newRow("paragraphs")
+        << "No file " + report + ".\n\nThe window still shows the report as it was last read."
+        << std::vector<BoxLine>{{"No file", true},
+                                {report + ".", false},
+                                {"The window still shows the report as it was last read.", true}};
+    QTest::newRow("lines") << QStringLiteral("Permora 1.0\nA viewer.")
+                           << std::vector<BoxLine>{{QStringLiteral("Permora 1.0") +
+                                                        QChar(QChar::LineSeparator) + "A viewer.",
+                                                    true}};
+}
+
+void FormMainTest::pathsStandOnLinesOfTheirOwn() {
+    QFETCH(QString, plain);
+    QFETCH(std::vector<BoxLine>, lines);
+    const std::vector<BoxLine> laid = LinesOf(BoxText(plain));
+    QStringList got;
+    for (const BoxLine& line : laid)
+        got << (line.wraps ? "" : "[whole] ") + line.text;
+    QVERIFY2(laid == lines, qPrintable(got.join(" | ")));
+}
+
+// The failure of a missing report, as the box shows it: the path whole on its own line, with
+// the room to stand whole, however narrow the box would be otherwise.
+void FormMainTest::failureBoxShowsThePathWhole() {
+    const Prefix prefix = Prefix::Missing();
+    const auto failure = LoadReport();
+    QVERIFY(!failure);
+    const AnsweredBox box;
+    ShowFailureBox(nullptr, failure.error());
+    const QString path = QDir::toNativeSeparators(prefix.reportPath());
+    QVERIFY2(std::ranges::any_of(
+                 box.lines,
+                 [&](const BoxLine& line) { return !line.wraps && line.text.contains(path); }),
+             qPrintable(box.text));
+    QVERIFY(box.linesFit);
+    QVERIFY(box.selectable);
 }
 
 // F1 tells what the program is and whose: its name and version, what it does, its licence, and
@@ -471,7 +590,8 @@ void FormMainTest::f1OpensTheAboutBox() {
     };
     for (const QString& part : says)
         QVERIFY2(box.text.contains(part), qPrintable(part + " not in: " + box.text));
-    QCOMPARE(box.format, Qt::PlainText);
+    QVERIFY(box.selectable);
+    QVERIFY(box.linesFit);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     // The box is all F1 does: the view stays on its user.
     QCOMPARE(opened.user(), QStringLiteral("alice"));
