@@ -63,6 +63,15 @@ QLabel* NewLabel(QWidget* window, const QString& name, int left, int top, int wi
 
 const QColor kLabelGround(128, 128, 128);
 
+// The name's focus cue, a dotted rectangle inside the label's border: as far in from its sides
+// as classic Windows draws it, but a pixel from its top and bottom, as the label is only as
+// high as a line of text.
+constexpr int kFocusInset = 2;
+constexpr int kFocusInsetTop = 1;
+// The room between the label's sides and its text, which keeps the text, even a long name's
+// first letter, off the cue with a pixel to spare.
+constexpr int kNameMargin = kFocusInset + 2;
+
 // Right of the name, on the window's own ground: where the note on a cut user stands.
 const QRect kCutNoteRect(Pixels(960 + 2115) + 6, Pixels(60), Pixels(kClientWidth - 960 - 2115) - 12,
                          Pixels(kLabelHeight));
@@ -119,6 +128,7 @@ FormMain::FormMain(FailureReport reportFailure, Clock clock)
     m_grid.LabelUser =
         NewLabel(this, QStringLiteral("LabelUser"), 960, 60, 2115, TextColour::Light);
     cells.push_back(m_grid.LabelUser->geometry());
+    m_grid.LabelUser->setContentsMargins(kNameMargin, 1, kNameMargin, 1);
     m_grid.LabelUser->setFocusPolicy(Qt::StrongFocus);
     m_grid.LabelUser->installEventFilter(this);
     // The keys work from the first moment: the name has the focus when the window opens.
@@ -181,7 +191,8 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
             QPainter painter(m_grid.LabelUser);
             painter.setPen(
                 QPen(m_grid.LabelUser->palette().color(QPalette::WindowText), 1, Qt::DotLine));
-            painter.drawRect(m_grid.LabelUser->rect().adjusted(2, 2, -3, -3));
+            painter.drawRect(m_grid.LabelUser->rect().adjusted(
+                kFocusInset, kFocusInsetTop, -kFocusInset - 1, -kFocusInsetTop - 1));
         }
         break;
     case QEvent::MouseButtonRelease: {

@@ -67,6 +67,8 @@ private slots:
     void titlesReadWhole();
     void titlesAreTheLargestThatFit();
     void nameHasTheFocusAndShowsIt();
+    void focusCueStaysClearOfTheName_data();
+    void focusCueStaysClearOfTheName();
     void keyboardStepsLikeAClick();
     void keysMoveRoundTheList_data();
     void keysMoveRoundTheList();
@@ -389,6 +391,44 @@ void FormMainTest::nameHasTheFocusAndShowsIt() {
     const int middle = name->height() / 2;
     QCOMPARE(focused.pixelColor(0, middle), unfocused.pixelColor(0, middle));
     QCOMPARE(focused.pixelColor(1, middle), unfocused.pixelColor(1, middle));
+}
+
+// The focus cue keeps clear of the name, long or short: no pixel of the text lies on the
+// dotted rectangle, a long name's first letter included.
+void FormMainTest::focusCueStaysClearOfTheName_data() {
+    QTest::addColumn<QString>("user");
+    QTest::newRow("short") << "bob";
+    QTest::newRow("long, cut at its end") << "Wjgpqy" + QString(80, 'W');
+    QTest::newRow("long, a narrow first letter") << "ijgpqy" + QString(80, 'M');
+    QTest::newRow("tall and deep letters") << "Mjgpqy_|";
+}
+
+void FormMainTest::focusCueStaysClearOfTheName() {
+    QFETCH(QString, user);
+    const Prefix prefix("USERS AND THEIR ASSIGNED PATHS\r\n" + user.toLatin1() + "\r\n");
+    const Opened opened;
+    QLabel* name = opened.window->Grid().LabelUser;
+    QCOMPARE(opened.user(), user);
+    QVERIFY(QTest::qWaitForWindowActive(opened.window.get()));
+    QLabel* other = opened.window->Grid().LabelTitle[12];
+    other->setFocusPolicy(Qt::StrongFocus);
+    auto shot = [&](bool focus, bool text) {
+        (focus ? static_cast<QWidget*>(name) : other)->setFocus();
+        name->setText(text ? user : QString());
+        return name->grab().toImage();
+    };
+    const QImage cueAlone = shot(true, false), blank = shot(false, false),
+                 textAlone = shot(false, true);
+    int cue = 0;
+    for (int y = 0; y < blank.height(); ++y)
+        for (int x = 0; x < blank.width(); ++x) {
+            if (cueAlone.pixel(x, y) == blank.pixel(x, y))
+                continue;
+            ++cue;
+            QVERIFY2(textAlone.pixel(x, y) == blank.pixel(x, y),
+                     qPrintable(QStringLiteral("text under the cue at %1, %2").arg(x).arg(y)));
+        }
+    QVERIFY(cue > 0);
 }
 
 void FormMainTest::keyboardStepsLikeAClick() {
