@@ -28,8 +28,9 @@ struct WindowReading : QAccessibleWidget {
             if (auto* part = qobject_cast<QWidget*>(child);
                 part && !part->isWindow() && !part->isHidden())
                 walked.append(part);
-        std::ranges::stable_sort(
-            walked, {}, [](const QWidget* part) { return std::pair(part->y(), part->x()); });
+        // No two labels stand at one place, so their places order them fully.
+        std::ranges::sort(walked, {},
+                          [](const QWidget* part) { return std::pair(part->y(), part->x()); });
         return walked;
     }
     int childCount() const override { return static_cast<int>(Walked().size()); }
