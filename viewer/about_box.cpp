@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "about_box.h"
 
+#include "box_text.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
@@ -27,15 +29,15 @@ QString AboutText() {
     // program and may be replaced, as the LGPL allows.
     return QStringLiteral("Permora %1\n\n%2.\n\nPermora is free software under the MIT licence.\n\n"
                           "It uses Qt %3, under the GNU Lesser General Public License, version 3 "
-                          "(LGPL-3.0).\n\nThe licence texts are in %4.")
+                          "(LGPL-3.0).\n\nThe licence texts are in \"%4\".")
         .arg(QStringLiteral(PERMORA_VERSION), QStringLiteral(PERMORA_DESCRIPTION),
              QString::fromLatin1(qVersion()), LicenceFolder());
 }
 
 void ShowAboutBox(QWidget* window) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("About Permora"), AboutText(),
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("About Permora"), QString(),
                     QMessageBox::Ok, window);
-    box.setTextFormat(Qt::PlainText); // a folder's name is not markup
+    SetBoxText(box, AboutText());
     box.setIconPixmap(QApplication::windowIcon().pixmap(48));
     box.exec();
 }

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "failure_box.h"
 
+#include "box_text.h"
+
 #include <QMessageBox>
 
 void ShowFailureBox(QWidget* window, const LoadFailure& failure) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Permora"),
-                    QString::fromStdString(failure.description), QMessageBox::Ok, window);
-    box.setTextFormat(Qt::PlainText); // the description may quote report text
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Permora"), QString(), QMessageBox::Ok,
+                    window);
+    SetBoxText(box, QString::fromStdString(failure.description)); // it may quote report text
     box.exec();
 }

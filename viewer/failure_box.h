@@ -7,5 +7,5 @@
 class QWidget;
 
 // The program's report of a failure: a modal message box with an OK button and the failure's
-// description as plain text.
+// description, never read as markup, with its paths each on a line of its own.
 void ShowFailureBox(QWidget* window, const LoadFailure& failure);

@@ -6,6 +6,7 @@
 #include "grid_columns.h"
 #include "grid_paint.h"
 #include "load_report.h"
+#include "screen_reader.h"
 #include "system_menu.h"
 #include "task_bar.h"
 #include "title_font.h"
@@ -15,11 +16,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -60,9 +63,29 @@ QLabel* NewLabel(QWidget* window, const QString& name, int left, int top, int wi
 
 const QColor kLabelGround(128, 128, 128);
 
+// The name's focus cue, a dotted rectangle inside the label's border: as far in from its sides
+// as classic Windows draws it, but a pixel from its top and bottom, as the label is only as
+// high as a line of text.
+constexpr int kFocusInset = 2;
+constexpr int kFocusInsetTop = 1;
+// The room between the label's sides and its text, which keeps the text, even a long name's
+// first letter, off the cue with a pixel to spare.
+constexpr int kNameMargin = kFocusInset + 2;
+
 // Right of the name, on the window's own ground: where the note on a cut user stands.
 const QRect kCutNoteRect(Pixels(960 + 2115) + 6, Pixels(60), Pixels(kClientWidth - 960 - 2115) - 12,
                          Pixels(kLabelHeight));
+
+// A failed reload's message, which also says that the view did not change and how old it is.
+LoadFailure StillShown(LoadFailure failure, const QDateTime& readAt) {
+    const QLocale locale;
+    failure.description += QStringLiteral("\n\nThe window still shows the report as it was last "
+                                          "read, at %1 on %2.")
+                               .arg(locale.toString(readAt.time(), QStringLiteral("HH:mm:ss")),
+                                    locale.toString(readAt.date(), QLocale::ShortFormat))
+                               .toStdString();
+    return failure;
+}
 
 } // namespace
 
@@ -73,6 +96,7 @@ std::int64_t FormMain::SteadyMilliseconds() {
 
 FormMain::FormMain(FailureReport reportFailure, Clock clock)
     : m_reportFailure(std::move(reportFailure)), m_clock(std::move(clock)) {
+    ExposeToScreenReaders();
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Permora for WAR-FTP"));
     // A fixed dialog frame with a normal caption and a close button, without maximise, kept out
@@ -104,10 +128,13 @@ FormMain::FormMain(FailureReport reportFailure, Clock clock)
     m_grid.LabelUser =
         NewLabel(this, QStringLiteral("LabelUser"), 960, 60, 2115, TextColour::Light);
     cells.push_back(m_grid.LabelUser->geometry());
+    m_grid.LabelUser->setContentsMargins(kNameMargin, 1, kNameMargin, 1);
     m_grid.LabelUser->setFocusPolicy(Qt::StrongFocus);
     m_grid.LabelUser->installEventFilter(this);
     // The keys work from the first moment: the name has the focus when the window opens.
     m_grid.LabelUser->setFocus();
+    // "User:" is the name's label, for a screen reader as for the eye.
+    m_grid.LabelTitle[12]->setBuddy(m_grid.LabelUser);
 
     for (const GridColumn& column : kGridColumns) {
         newTitle(column.titleIndex, column.title, column.left, kTitleTop, column.width,
@@ -119,6 +146,10 @@ FormMain::FormMain(FailureReport reportFailure, Clock clock)
                          column.left, RowTop(row), column.width, column.colour);
             labels[static_cast<std::size_t>(row)] = cell;
             cells.push_back(cell->geometry());
+            // Labels draw their text alone (see paintEvent), so a hidden empty one looks the
+            // same, and a screen reader does not walk it: row 0 is never written, and the
+            // rows past a user's last entry are hidden while they stay empty.
+            cell->hide();
         }
     }
 
@@ -160,7 +191,8 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
             QPainter painter(m_grid.LabelUser);
             painter.setPen(
                 QPen(m_grid.LabelUser->palette().color(QPalette::WindowText), 1, Qt::DotLine));
-            painter.drawRect(m_grid.LabelUser->rect().adjusted(2, 2, -3, -3));
+            painter.drawRect(m_grid.LabelUser->rect().adjusted(
+                kFocusInset, kFocusInsetTop, -kFocusInset - 1, -kFocusInsetTop - 1));
         }
         break;
     case QEvent::MouseButtonRelease: {
@@ -222,6 +254,7 @@ void FormMain::ShowCurrentUser(Display display) {
 
 void FormMain::LoadAndShow(const Kept* kept) {
     auto loaded = LoadReport();
+    m_readAt = QDateTime::currentDateTime();
     if (kept != nullptr)
         m_grid.CurrentUser = UserNamed(kept->name, kept->occurrence).value_or(1);
     if (!loaded) {
@@ -239,10 +272,30 @@ void FormMain::HandleReload() {
         kept.name = (*user)->Name;
         kept.occurrence = OccurrenceOf(m_grid.CurrentUser);
     }
-    // Nothing of the old list stays on show, whatever the new load gives.
-    const QString note = m_grid.CutNote;
-    ShowNoUser(m_grid);
-    if (m_grid.CutNote != note)
-        update(kCutNoteRect);
-    LoadAndShow(&kept);
+    if (UserCount() == 0) {
+        // Nothing is on show to keep: the reload is a load as at start.
+        const QString note = m_grid.CutNote;
+        ShowNoUser(m_grid);
+        if (m_grid.CutNote != note)
+            update(kCutNoteRect);
+        LoadAndShow(&kept);
+        return;
+    }
+
+    // The list on show stays aside, whole, while the report is read again, and comes back when
+    // the read gives no users: a report being rewritten, gone or replaced at the moment of F5
+    // leaves the view as it was rather than empty.
+    decltype(Users) previous;
+    std::swap(previous, Users);
+    auto loaded = LoadReport();
+    if (loaded && UserCount() == 0)
+        loaded = std::unexpected(FindUser(1).error());
+    if (!loaded) {
+        std::swap(previous, Users);
+        ReportFailure(StillShown(std::move(loaded.error()), m_readAt));
+        return;
+    }
+    m_readAt = QDateTime::currentDateTime();
+    m_grid.CurrentUser = UserNamed(kept.name, kept.occurrence).value_or(1);
+    ShowCurrentUser(Display::Later);
 }

@@ -7,6 +7,7 @@
 #include "navigation.h"
 #include "user_grid.h"
 
+#include <QDateTime>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -48,6 +49,8 @@ private:
     // Loads the report and shows the current user, or with `kept` that user again, else user
     // 1; any failure of the load is reported once.
     void LoadAndShow(const Kept* kept);
+    // Reads the report again. A read that gives no users leaves the list and the view as they
+    // were, and says so.
     void HandleReload();
     // Shows `user` as the current one, if there is a user to show.
     void ShowUserNumber(std::optional<std::int16_t> user);
@@ -59,4 +62,5 @@ private:
     Clock m_clock;
     GridPaint m_paint;     // the labels' grounds and borders
     TypeAhead m_typeAhead; // what has been typed towards a user's name
+    QDateTime m_readAt;    // when the list on show was read
 };

@@ -49,44 +49,69 @@ void SetCellText(QLabel* cell, const QString& text) {
 
 namespace {
 
-// What a screen reader says for a mark cell of each column, granted and not.
-struct MarkNames {
+// What a screen reader says for a cell of each column: a mark cell, granted and not, or a
+// text cell, its column's title before the text.
+struct ReaderNames {
     std::array<QString, kGridColumns.size()> granted, notGranted;
+    std::array<QString, kGridColumns.size()> titled; // "Path: %1", for the text columns
 };
-const MarkNames& MarkNamesOfColumns() {
-    static const MarkNames names = [] {
-        MarkNames made;
+const ReaderNames& ReaderNamesOfColumns() {
+    static const ReaderNames names = [] {
+        ReaderNames made;
         for (std::size_t c = 0; c < kGridColumns.size(); ++c) {
             const QString title = QString::fromLatin1(kGridColumns[c].title);
             made.granted[c] = title + QStringLiteral(" granted");
             made.notGranted[c] = title + QStringLiteral(" not granted");
+            made.titled[c] = title + QStringLiteral(": %1");
         }
         return made;
     }();
     return names;
 }
 
+// Qt tells a screen reader of every name and description set, changed or not: these only set
+// what changed, so that a step tells a reader of the cells it changed alone.
+void SetReaderName(QLabel* cell, const QString& name) {
+    if (cell->accessibleName() != name)
+        cell->setAccessibleName(name);
+}
+void SetReaderDescription(QLabel* cell, const QString& description) {
+    if (cell->accessibleDescription() != description)
+        cell->setAccessibleDescription(description);
+}
+
 // Writes rows 1 to 28 once each: an entry's texts and marks, or empty past the last entry (all
-// of them without a user). A mark cell is named for a screen reader, which would read the mark
-// as "currency sign".
+// of them without a user). Every cell of an entry is named for a screen reader with its
+// column, and a mark cell with whether the right is granted, as a reader would read the mark
+// as "currency sign". The rows past the last entry are hidden, so that a reader does not walk
+// them: shown once filled, hidden before they are emptied.
 void ShowRows(UserGrid& grid, const UserRecord* user) {
     const int entries = user != nullptr ? EntryCount(*user) : 0;
-    const MarkNames& names = MarkNamesOfColumns();
+    const ReaderNames& names = ReaderNamesOfColumns();
     for (int k = 1; k < UserGrid::kRows; ++k) {
         const auto row = static_cast<std::size_t>(k);
         const PathEntry* entry = k <= entries ? &user->Entries[row] : nullptr;
-        SetCellText(grid.LabelLevel[row], entry ? CellText(entry->Level) : QString());
-        SetCellText(grid.LabelPath[row], entry ? CellText(user->Paths[row]) : QString());
         for (std::size_t c = 0; c < kGridColumns.size(); ++c) {
             const GridColumn& column = kGridColumns[c];
-            if (column.flag == nullptr)
-                continue;
             QLabel* cell = (grid.*column.labels)[row];
-            const bool granted = entry && entry->*column.flag;
-            cell->setText(granted ? kMark : QString());
-            cell->setAccessibleName(entry == nullptr ? QString()
+            if (entry == nullptr && !cell->isHidden())
+                cell->hide();
+            if (column.flag == nullptr) {
+                const bool level = column.labels == &UserGrid::LabelLevel;
+                const QString text = entry == nullptr ? QString()
+                                     : level          ? CellText(entry->Level)
+                                                      : CellText(user->Paths[row]);
+                SetCellText(cell, text);
+                SetReaderName(cell, entry == nullptr ? QString() : names.titled[c].arg(text));
+            } else {
+                const bool granted = entry && entry->*column.flag;
+                cell->setText(granted ? kMark : QString());
+                SetReaderName(cell, entry == nullptr ? QString()
                                     : granted        ? names.granted[c]
                                                      : names.notGranted[c]);
+            }
+            if (entry != nullptr && cell->isHidden())
+                cell->show();
         }
     }
 }
@@ -106,7 +131,7 @@ void ShowPosition(UserGrid& grid, int entries) {
                              "for the one before, or type the first letters of a name.")
                   .arg(QString::number(grid.CurrentUser), QString::number(UserCount()),
                        grid.CutNote.isEmpty() ? QString() : grid.CutNote + QStringLiteral(". "));
-    name->setAccessibleDescription(position);
+    SetReaderDescription(name, position);
     if (position.isEmpty())
         return;
     const QString cut = name->toolTip(); // the whole name, when it does not fit

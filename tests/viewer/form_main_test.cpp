@@ -3,8 +3,10 @@
 // The window, driven as a user drives it: it opens on a report at the usual location, and the
 // tests read its labels and click the user name.
 
+#include "box_text.h"
 #include "failure_box.h"
 #include "form_main.h"
+#include "load_report.h"
 #include "navigation.h"
 #include "user_list.h"
 #include "window_fixture.h"
@@ -14,12 +16,39 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
+
+// Does to the report what can happen to it between two reads.
+using Break = std::function<void(const Prefix&)>;
+Q_DECLARE_METATYPE(Break)
+
+// One line of a message box's text as it is laid out, and whether it may wrap.
+struct BoxLine {
+    QString text;
+    bool wraps;
+    bool operator==(const BoxLine&) const = default;
+};
+
+std::vector<BoxLine> LinesOf(const QString& html) {
+    QTextDocument document;
+    document.setHtml(html);
+    std::vector<BoxLine> lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        lines.push_back({block.text(), !block.blockFormat().nonBreakableLines()});
+    return lines;
+}
+Q_DECLARE_METATYPE(std::vector<BoxLine>)
 
 class FormMainTest : public QObject {
     Q_OBJECT
@@ -38,19 +67,28 @@ private slots:
     void titlesReadWhole();
     void titlesAreTheLargestThatFit();
     void nameHasTheFocusAndShowsIt();
+    void focusCueStaysClearOfTheName_data();
+    void focusCueStaysClearOfTheName();
     void keyboardStepsLikeAClick();
     void keysMoveRoundTheList_data();
     void keysMoveRoundTheList();
     void typingJumpsToAName();
     void positionIsToldOnTheName();
-    void marksAreNamedForAScreenReader();
+    void cellsAreNamedWithTheirColumnForAScreenReader();
+    void readerWalksTheLabelsOnShowAlone();
+    void nameIsPressedAndLabelledForAScreenReader();
     void reloadKeepsTheUserByName();
-    void reloadFailureLeavesNothingOfTheOldList();
+    void reloadFailureKeepsTheView_data();
+    void reloadFailureKeepsTheView();
+    void reloadAfterAFailedStartLoadsAfresh();
     void reloadKeepsTheSameOfUsersNamedAlike();
     void reportTextIsShownLiterally();
     void windows1252BytesShowAsTheirCharacters();
     void clippedTextShowsWholeAsTooltip();
     void failureBoxShowsPlainTextWithOk();
+    void pathsStandOnLinesOfTheirOwn_data();
+    void pathsStandOnLinesOfTheirOwn();
+    void failureBoxShowsThePathWhole();
     void f1OpensTheAboutBox();
     void loadAndTwentyClicks();
 };
@@ -355,6 +393,44 @@ void FormMainTest::nameHasTheFocusAndShowsIt() {
     QCOMPARE(focused.pixelColor(1, middle), unfocused.pixelColor(1, middle));
 }
 
+// The focus cue keeps clear of the name, long or short: no pixel of the text lies on the
+// dotted rectangle, a long name's first letter included.
+void FormMainTest::focusCueStaysClearOfTheName_data() {
+    QTest::addColumn<QString>("user");
+    QTest::newRow("short") << "bob";
+    QTest::newRow("long, cut at its end") << "Wjgpqy" + QString(80, 'W');
+    QTest::newRow("long, a narrow first letter") << "ijgpqy" + QString(80, 'M');
+    QTest::newRow("tall and deep letters") << "Mjgpqy_|";
+}
+
+void FormMainTest::focusCueStaysClearOfTheName() {
+    QFETCH(QString, user);
+    const Prefix prefix("USERS AND THEIR ASSIGNED PATHS\r\n" + user.toLatin1() + "\r\n");
+    const Opened opened;
+    QLabel* name = opened.window->Grid().LabelUser;
+    QCOMPARE(opened.user(), user);
+    QVERIFY(QTest::qWaitForWindowActive(opened.window.get()));
+    QLabel* other = opened.window->Grid().LabelTitle[12];
+    other->setFocusPolicy(Qt::StrongFocus);
+    auto shot = [&](bool focus, bool text) {
+        (focus ? static_cast<QWidget*>(name) : other)->setFocus();
+        name->setText(text ? user : QString());
+        return name->grab().toImage();
+    };
+    const QImage cueAlone = shot(true, false), blank = shot(false, false),
+                 textAlone = shot(false, true);
+    int cue = 0;
+    for (int y = 0; y < blank.height(); ++y)
+        for (int x = 0; x < blank.width(); ++x) {
+            if (cueAlone.pixel(x, y) == blank.pixel(x, y))
+                continue;
+            ++cue;
+            QVERIFY2(textAlone.pixel(x, y) == blank.pixel(x, y),
+                     qPrintable(QStringLiteral("text under the cue at %1, %2").arg(x).arg(y)));
+        }
+    QVERIFY(cue > 0);
+}
+
 void FormMainTest::keyboardStepsLikeAClick() {
     const Prefix prefix = Prefix::Fixture("example.txt");
     const Opened opened;
@@ -404,8 +480,10 @@ namespace {
 
 // What a message box showed, read off it by a person who waits until it is up, then answers OK.
 struct AnsweredBox {
-    QString title, text;
-    Qt::TextFormat format = Qt::AutoText;
+    QString title, text; // the text as it reads, whatever its format
+    std::vector<BoxLine> lines;
+    bool selectable = false;
+    bool linesFit = false; // every line that may not wrap has the room to stand whole
     QMessageBox::StandardButtons buttons;
     QTimer answer;
 
@@ -417,8 +495,23 @@ struct AnsweredBox {
                 return;
             answer.stop();
             title = box->windowTitle();
-            text = box->text();
-            format = box->textFormat();
+            QTextDocument document;
+            if (box->textFormat() == Qt::RichText) {
+                document.setHtml(box->text());
+                lines = LinesOf(box->text());
+            } else {
+                document.setPlainText(box->text());
+            }
+            text = document.toPlainText();
+            const Qt::TextInteractionFlags flags = box->textInteractionFlags();
+            selectable = flags.testFlag(Qt::TextSelectableByMouse) &&
+                         flags.testFlag(Qt::TextSelectableByKeyboard);
+            const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+            linesFit = label != nullptr;
+            for (const BoxLine& line : lines)
+                if (label != nullptr && !line.wraps)
+                    linesFit = linesFit && label->fontMetrics().horizontalAdvance(line.text) <=
+                                               label->contentsRect().width();
             buttons = box->standardButtons();
             box->button(QMessageBox::Ok)->click();
         });
@@ -428,13 +521,90 @@ struct AnsweredBox {
 
 } // namespace
 
+// A failure box shows its description as it stands, never as markup, with OK alone, and its
+// text can be selected and copied.
 void FormMainTest::failureBoxShowsPlainTextWithOk() {
     const Prefix prefix = Prefix::Missing();
     const AnsweredBox box;
     ShowFailureBox(nullptr, {LoadFailure::Kind::OpenFailed, "<b>not bold</b>"});
     QCOMPARE(box.text, QStringLiteral("<b>not bold</b>"));
-    QCOMPARE(box.format, Qt::PlainText);
+    QVERIFY(box.selectable);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+// A path in a message box stands on a line of its own that does not wrap (a line break would
+// fall at its hyphen), with the stop after it; the rest reads as it did.
+void FormMainTest::pathsStandOnLinesOfTheirOwn_data() {
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<std::vector<BoxLine>>("lines");
+    const QString report = QStringLiteral(R"("C:\Online\War-ftpd\UserPathsReport.txt")");
+    QTest::newRow("no path") << "The report lists no users, so there is none to show."
+                             << std::vector<BoxLine>{
+                                    {"The report lists no users, so there is none to show.", true}};
+    QTest::newRow("a path at the end")
+        << "The report file cannot be found: there is no file " + report + "."
+        << std::vector<BoxLine>{{"The report file cannot be found: there is no file", true},
+                                {report + ".", false}};
+    QTest::newRow("a path inside")
+        << "The report is empty: " + report + " holds no text, so it lists no users."
+        << std::vector<BoxLine>{{"The report is empty:", true},
+                                {report, false},
+                                {"holds no text, so it lists no users.", true}};
+    QTest::newRow("two paths")
+        << QStringLiteral(R"(There is no folder "C:\Online\War-ftpd\" to hold )") + report + "."
+        << std::vector<BoxLine>{{"There is no folder", true},
+                                {QStringLiteral(R"("C:\Online\War-ftpd\")"), false},
+                                {"to hold", true},
+                                {report + ".", false}};
+    QTest::newRow("a path of this system")
+        << QStringLiteral(R"(Cannot open "/root/.wine/dosdevices/c:/Online/War-ftpd/x.txt".)")
+        << std::vector<BoxLine>{
+               {"Cannot open", true},
+               {QStringLiteral(R"("/root/.wine/dosdevices/c:/Online/War-ftpd/x.txt".)"), false}};
+    QTest::newRow("quoted report text is no path")
+        << QStringLiteral(R"(A path item without a path: "[1] <b>x</b>: Read".)")
+        << std::vector<BoxLine>{
+               {QStringLiteral(R"(A path item without a path: "[1] <b>x</b>: Read".)"), true}};
+    QTest::newRow("markup in a path")
+        << QStringLiteral(R"(No file "C:\<i>a</i> & b".)")
+        << std::vector<BoxLine>{{"No file", true},
+                                {QStringLiteral(R"("C:\<i>a</i> & b".)"), false}};
+    QTest::newRow("paragraphs")
+        << "No file " + report + ".\n\nThe window still shows the report as it was last read."
+        << std::vector<BoxLine>{{"No file", true},
+                                {report + ".", false},
+                                {"The window still shows the report as it was last read.", true}};
+    QTest::newRow("lines") << QStringLiteral("Permora 1.0\nA viewer.")
+                           << std::vector<BoxLine>{{QStringLiteral("Permora 1.0") +
+                                                        QChar(QChar::LineSeparator) + "A viewer.",
+                                                    true}};
+}
+
+void FormMainTest::pathsStandOnLinesOfTheirOwn() {
+    QFETCH(QString, plain);
+    QFETCH(std::vector<BoxLine>, lines);
+    const std::vector<BoxLine> laid = LinesOf(BoxText(plain));
+    QStringList got;
+    for (const BoxLine& line : laid)
+        got << (line.wraps ? "" : "[whole] ") + line.text;
+    QVERIFY2(laid == lines, qPrintable(got.join(" | ")));
+}
+
+// The failure of a missing report, as the box shows it: the path whole on its own line, with
+// the room to stand whole, however narrow the box would be otherwise.
+void FormMainTest::failureBoxShowsThePathWhole() {
+    const Prefix prefix = Prefix::Missing();
+    const auto failure = LoadReport();
+    QVERIFY(!failure);
+    const AnsweredBox box;
+    ShowFailureBox(nullptr, failure.error());
+    const QString path = QDir::toNativeSeparators(prefix.reportPath());
+    QVERIFY2(std::ranges::any_of(
+                 box.lines,
+                 [&](const BoxLine& line) { return !line.wraps && line.text.contains(path); }),
+             qPrintable(box.text));
+    QVERIFY(box.linesFit);
+    QVERIFY(box.selectable);
 }
 
 // F1 tells what the program is and whose: its name and version, what it does, its licence, and
@@ -460,7 +630,8 @@ void FormMainTest::f1OpensTheAboutBox() {
     };
     for (const QString& part : says)
         QVERIFY2(box.text.contains(part), qPrintable(part + " not in: " + box.text));
-    QCOMPARE(box.format, Qt::PlainText);
+    QVERIFY(box.selectable);
+    QVERIFY(box.linesFit);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     // The box is all F1 does: the view stays on its user.
     QCOMPARE(opened.user(), QStringLiteral("alice"));
@@ -567,9 +738,9 @@ void FormMainTest::positionIsToldOnTheName() {
     QCOMPARE(reader->text(QAccessible::Description), name->toolTip());
 }
 
-// What a screen reader hears of each cell: a mark cell says its column and whether the right
-// is granted; text cells say their text; an empty row says nothing.
-void FormMainTest::marksAreNamedForAScreenReader() {
+// What a screen reader hears of each cell: each names its column; a mark cell says whether the
+// right is granted, a text cell its text. An empty row says nothing, and is not walked.
+void FormMainTest::cellsAreNamedWithTheirColumnForAScreenReader() {
     const Prefix prefix = Prefix::Fixture("example.txt");
     const Opened opened;
     FormMain& window = *opened.window;
@@ -581,14 +752,72 @@ void FormMainTest::marksAreNamedForAScreenReader() {
     QCOMPARE(heard(window.Grid().LabelRead[1]), QStringLiteral("Read Files? granted"));
     QCOMPARE(heard(window.Grid().LabelRemove[1]), QStringLiteral("Remove Dirs? not granted"));
     QCOMPARE(heard(window.Grid().LabelRoot[2]), QStringLiteral("Root? not granted"));
-    QCOMPARE(heard(window.Grid().LabelPath[1]), QStringLiteral("/home/alice"));
-    QCOMPARE(heard(window.Grid().LabelLevel[1]), QStringLiteral("1"));
+    QCOMPARE(heard(window.Grid().LabelPath[1]), QStringLiteral("Path: /home/alice"));
+    QCOMPARE(heard(window.Grid().LabelLevel[1]), QStringLiteral("Level: 1"));
     QCOMPARE(heard(window.Grid().LabelRoot[3]), QString());
+    QVERIFY(window.Grid().LabelRoot[3]->isHidden());
+    QVERIFY(!window.Grid().LabelRoot[2]->isHidden());
     // The names follow the user on show: bob has one path, his home.
     opened.click();
     QCOMPARE(heard(window.Grid().LabelRoot[1]), QStringLiteral("Root? not granted"));
     QCOMPARE(heard(window.Grid().LabelHome[1]), QStringLiteral("Home? granted"));
+    QCOMPARE(heard(window.Grid().LabelPath[1]), QStringLiteral("Path: /home/bob"));
     QCOMPARE(heard(window.Grid().LabelRoot[2]), QString());
+    QVERIFY(window.Grid().LabelRoot[2]->isHidden());
+}
+
+// A screen reader walks what the window shows: "User:", the name, the twelve titles and the
+// rows of the user's entries, and neither row 0 nor the empty rows below the last entry. Every
+// label on show is walked, each where its own index says, and the grid still looks the same.
+void FormMainTest::readerWalksTheLabelsOnShowAlone() {
+    const Prefix prefix = Prefix::Fixture("../../examples/UserPathsReport.txt");
+    const Opened opened;
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(opened.window.get());
+    QVERIFY(reader != nullptr);
+    for (int user = 1; user <= UserCount(); ++user) {
+        const int entries = EntryCount(Users[std::size_t(user)]);
+        QCOMPARE(reader->childCount(), 2 + 12 + 12 * entries);
+        QStringList walked;
+        for (int i = 0; i < reader->childCount(); ++i) {
+            QAccessibleInterface* child = reader->child(i);
+            QCOMPARE(reader->indexOfChild(child), i);
+            QVERIFY(child->parent() == reader);
+            auto* label = qobject_cast<QLabel*>(child->object());
+            QVERIFY(label && label->isVisible());
+            walked << label->objectName();
+        }
+        QVERIFY(walked.contains("LabelUser"));
+        QVERIFY(walked.contains(QStringLiteral("LabelPath_%1").arg(entries)));
+        QVERIFY(!walked.contains(QStringLiteral("LabelPath_%1").arg(entries + 1)));
+        QVERIFY(!walked.contains("LabelPath_0"));
+        opened.click();
+    }
+}
+
+// The name's press action does what a click does, and "User:" is the name's label.
+void FormMainTest::nameIsPressedAndLabelledForAScreenReader() {
+    const Prefix prefix = Prefix::Fixture("example.txt");
+    const Opened opened;
+    QLabel* name = opened.window->Grid().LabelUser;
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(name);
+    QAccessibleActionInterface* actions = reader->actionInterface();
+    QVERIFY(actions != nullptr);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(opened.user(), QStringLiteral("bob"));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(opened.user(), QStringLiteral("alice"));
+    QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("alice"));
+
+    QAccessibleInterface* title =
+        QAccessible::queryAccessibleInterface(opened.window->Grid().LabelTitle[12]);
+    const auto labelledBy = reader->relations(QAccessible::Label);
+    QCOMPARE(labelledBy.size(), 1);
+    QVERIFY(labelledBy[0].first == title);
+    const auto labelFor = title->relations(QAccessible::Labelled);
+    QCOMPARE(labelFor.size(), 1);
+    QVERIFY(labelFor[0].first == reader);
 }
 
 // F5 loads the report again: the user on show stays on show while the report still names
@@ -619,19 +848,113 @@ void FormMainTest::reloadKeepsTheUserByName() {
     QVERIFY(opened.failures.empty());
 }
 
-// A reload that fails says so once, and shows nothing of the list before it.
-void FormMainTest::reloadFailureLeavesNothingOfTheOldList() {
-    const Prefix prefix = Prefix::Fixture("example.txt");
+// A reload that gives no users says so once and why, and that the window still shows the report
+// as it was last read, and when: the name, the rows, the name's tooltip and description stay as
+// they were, and the keys step through the list as it was.
+void FormMainTest::reloadFailureKeepsTheView_data() {
+    QTest::addColumn<Break>("breakReport");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("says");
+    auto write = [](QByteArray bytes) {
+        return Break([bytes](const Prefix& p) {
+            QFile file(p.reportPath());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+        });
+    };
+    const int open = int(LoadFailure::Kind::OpenFailed);
+    const int range = int(LoadFailure::Kind::IndexOutOfRange);
+    QTest::newRow("missing") << Break([](const Prefix& p) {
+        QVERIFY(QFile::remove(p.reportPath()));
+    }) << open << "there is no file";
+    QTest::newRow("empty") << write({}) << range << "The report is empty";
+    QTest::newRow("cut inside the header")
+        << write("USERS AND THEIR") << range << "does not begin with its header";
+    QTest::newRow("header alone") << write("USERS AND THEIR ASSIGNED PATHS\r\n") << range
+                                  << "but names no user";
+    QTest::newRow("a folder in its place") << Break([](const Prefix& p) {
+        QVERIFY(QFile::remove(p.reportPath()));
+        QVERIFY(QDir().mkpath(p.reportPath()));
+    }) << open << "is a folder, not a file";
+}
+
+void FormMainTest::reloadFailureKeepsTheView() {
+    QFETCH(Break, breakReport);
+    QFETCH(int, kind);
+    QFETCH(QString, says);
+    const Prefix prefix = Prefix::Fixture("../../examples/UserPathsReport.txt");
     const Opened opened;
-    QVERIFY(QFile::remove(prefix.reportPath()));
-    QTest::keyClick(opened.window->Grid().LabelUser, Qt::Key_F5);
+    QLabel* name = opened.window->Grid().LabelUser;
+    opened.click();
+    opened.click();
+    auto grid = [&] {
+        QStringList texts{opened.user(), name->toolTip(), name->accessibleDescription()};
+        for (const GridColumn& column : kGridColumns)
+            for (int row = 0; row < UserGrid::kRows; ++row)
+                texts << opened.cell(column.name, row);
+        return texts;
+    };
+    const QStringList before = grid();
+    QCOMPARE(opened.user(), QStringLiteral("bob"));
+    QVERIFY(before[1].startsWith("User 3 of 5."));
+
+    breakReport(prefix);
+    const QDateTime pressed = QDateTime::currentDateTime();
+    QTest::keyClick(name, Qt::Key_F5);
     QCOMPARE(opened.failures.size(), std::size_t{1});
-    QCOMPARE(opened.failures[0].kind, LoadFailure::Kind::OpenFailed);
+    QCOMPARE(int(opened.failures[0].kind), kind);
+    const QString message = QString::fromStdString(opened.failures[0].description);
+    QVERIFY2(message.contains(says), qPrintable(message));
+    // The view is from the read at start, a moment before F5.
+    const QRegularExpression still(
+        "\n\nThe window still shows the report as it was last read, at (\\d\\d:\\d\\d:\\d\\d) "
+        "on ([^\n]+)\\.$");
+    const QRegularExpressionMatch match = still.match(message);
+    QVERIFY2(match.hasMatch(), qPrintable(message));
+    const QTime readAt = QTime::fromString(match.captured(1), "HH:mm:ss");
+    QVERIFY2(readAt.isValid(), qPrintable(message));
+    QDate day = pressed.date(); // the read at start may have been just before midnight
+    if (readAt > pressed.time())
+        day = day.addDays(-1);
+    QCOMPARE(match.captured(2), QLocale().toString(day, QLocale::ShortFormat));
+    QVERIFY(QDateTime(day, readAt).secsTo(pressed) < 60);
+    QCOMPARE(grid(), before);
+    QCOMPARE(UserCount(), 5);
+
+    QTest::keyClick(name, Qt::Key_Space);
+    QCOMPARE(opened.user(), QStringLiteral("admin"));
+    QVERIFY(name->toolTip().startsWith("User 4 of 5."));
+    QCOMPARE(opened.failures.size(), std::size_t{1});
+
+    // Once the report is whole again, F5 reads it.
+    QDir(prefix.reportPath()).removeRecursively();
+    QFile::remove(prefix.reportPath());
+    QVERIFY(QFile::copy(kData + "/example.txt", prefix.reportPath()));
+    QTest::keyClick(name, Qt::Key_F5);
+    QCOMPARE(opened.failures.size(), std::size_t{1});
+    QCOMPARE(UserCount(), 2);
+    QCOMPARE(opened.user(), QStringLiteral("alice"));
+}
+
+// With no user read at start there is nothing to keep: F5 reads the report as at start, and
+// says only why it failed when it fails again.
+void FormMainTest::reloadAfterAFailedStartLoadsAfresh() {
+    const Prefix prefix = Prefix::Missing();
+    const Opened opened;
+    QLabel* name = opened.window->Grid().LabelUser;
+    QCOMPARE(opened.failures.size(), std::size_t{1});
+    QTest::keyClick(name, Qt::Key_F5);
+    QCOMPARE(opened.failures.size(), std::size_t{2});
+    QVERIFY(!QString::fromStdString(opened.failures[1].description).contains("still shows"));
     QCOMPARE(opened.user(), QString());
     QVERIFY(opened.rowsEmpty(0, UserGrid::kRows - 1));
-    QTest::keyClick(opened.window->Grid().LabelUser, Qt::Key_Space); // no user: nothing happens
+    QTest::keyClick(name, Qt::Key_Space); // no user: nothing happens
     QCOMPARE(opened.user(), QString());
-    QCOMPARE(opened.failures.size(), std::size_t{1});
+    QCOMPARE(opened.failures.size(), std::size_t{2});
+    QVERIFY(QFile::copy(kData + "/example.txt", prefix.reportPath()));
+    QTest::keyClick(name, Qt::Key_F5);
+    QCOMPARE(opened.failures.size(), std::size_t{2});
+    QCOMPARE(opened.user(), QStringLiteral("alice"));
 }
 
 // Two users may bear one name: F5 keeps the one on show, the same occurrence of the name,
