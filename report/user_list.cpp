@@ -5,7 +5,6 @@
 #include "path_item_parser.h"
 
 #include <cstdint>
-#include <deque>
 
 std::vector<UserRecord> Users;
 
@@ -14,15 +13,7 @@ namespace {
 const char* const kNoUsers = "The report lists no users, so there is none to show.";
 std::string noUsersReason = kNoUsers;
 
-// What `Users` views. The slots of all users lie in the two tables one user after another, in
-// user order, each user's starting with its placeholder.
-struct Kept {
-    ReportBytes report;
-    std::vector<PathEntry> entries;
-    std::vector<std::string_view> paths;
-    std::deque<std::string> copies; // texts from outside the report; a deque never moves them
-};
-Kept kept;
+KeptTexts kept; // what `Users` views
 
 std::string_view Copy(std::string_view text) {
     return kept.copies.emplace_back(text);
@@ -65,6 +56,24 @@ void ResetUsers() {
     kept.paths.emplace_back();
     Users.push_back({{}, kept.entries, kept.paths});
     noUsersReason = kNoUsers;
+}
+
+SavedUsers SetUsersAside() {
+    SavedUsers saved{std::move(Users), std::move(kept), std::move(noUsersReason)};
+    ResetUsers();
+    return saved;
+}
+
+void PutUsersBack(SavedUsers saved) {
+    if (saved.users.empty()) {
+        ResetUsers();
+        return;
+    }
+    // Moving the vectors, the block and the deque hands over their storage as it is, so every
+    // record still views the same bytes and slots.
+    Users = std::move(saved.users);
+    kept = std::move(saved.kept);
+    noUsersReason = std::move(saved.noUsersReason);
 }
 
 void KeepReportBytes(ReportBytes bytes, std::size_t items) {

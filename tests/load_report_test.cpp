@@ -247,4 +247,64 @@ TEST(LoadReport, MissingReportIsOpenFailedWithNoUser) {
     EXPECT_EQ(Users.size(), 1u);
 }
 
+// F5 sets the shown list aside, loads again, and puts the list back when that load fails: every
+// name, path and level views the same bytes as before, whatever the failed load left behind.
+TEST(LoadReport, ListSetAsideComesBackWholeAfterAFailedLoad) {
+    const TempReport tooLong(ItemsOfReport(kMaxReportItems + 1));
+    const std::filesystem::path failing[] = {
+        kData / "no-such-report.txt", // OpenFailed: nothing added
+        kData / "bad_path_item.txt",  // InvalidArgument: users added before the failure
+        tooLong.path(),               // IndexOutOfRange
+    };
+    for (const std::filesystem::path& path : failing) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(LoadReportFrom(kData / "drive_letters.txt"));
+        const Loaded before = Summary();
+        const std::string_view text = KeptReportText();
+        const std::string_view name = FindUser(2).value()->Name;
+        const std::string_view path2 = FindUser(2).value()->Paths[2];
+        const PathEntry entry = FindUser(3).value()->Entries[1];
+
+        SavedUsers previous = SetUsersAside();
+        EXPECT_EQ(Users.size(), 1u);
+        EXPECT_EQ(UserCount(), 0);
+        EXPECT_TRUE(KeptReportText().empty());
+        ASSERT_FALSE(LoadReportFrom(path));
+        PutUsersBack(std::move(previous));
+
+        EXPECT_EQ(Summary(), before);
+        EXPECT_EQ(KeptReportText().data(), text.data());
+        EXPECT_EQ(KeptReportText().size(), text.size());
+        const UserRecord& admin = *FindUser(2).value();
+        EXPECT_EQ(admin.Name.data(), name.data());
+        EXPECT_EQ(admin.Paths[2].data(), path2.data());
+        EXPECT_EQ(FindUser(3).value()->Entries[1], entry);
+        EXPECT_EQ(Users[0].Entries.size(), 1u);
+    }
+}
+
+// A list with no user comes back with its reason, and texts copied from outside the report come
+// back too; putting back a list that holds nothing leaves the list reset.
+TEST(LoadReport, SetAsideKeepsTheReasonAndCopiedTexts) {
+    TempReport headerless(Lines({"alice"}));
+    ASSERT_TRUE(LoadReportFrom(headerless.path()));
+    SavedUsers previous = SetUsersAside();
+    EXPECT_NE(FindUser(1).error().description.find("lists no users"), std::string::npos);
+    PutUsersBack(std::move(previous));
+    EXPECT_NE(FindUser(1).error().description.find("does not begin with its header"),
+              std::string::npos);
+
+    ResetUsers();
+    std::string name = "carol";
+    ASSERT_TRUE(AddPathEntry(AddUser(name), "[1] /c: Read"));
+    previous = SetUsersAside();
+    name.assign(name.size(), 'x');
+    PutUsersBack(std::move(previous));
+    EXPECT_EQ(Summary(), (Loaded{{"carol", {"/c"}}}));
+
+    PutUsersBack(SavedUsers{});
+    EXPECT_EQ(Users.size(), 1u);
+    EXPECT_EQ(Users[0].Entries.size(), 1u);
+}
+
 } // namespace
