@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Permora developers
 // SPDX-License-Identifier: MIT
 #include "load_report.h"
+#include "report_reader.h"
 #include "temp_report.h"
 #include "user_list.h"
 
@@ -211,6 +212,37 @@ TEST(LoadReport, TooManyItemsOutweighABadPathItem) {
         EXPECT_EQ(loaded.error().kind, kind);
         EXPECT_EQ(Users.size(), kind == LoadFailure::Kind::IndexOutOfRange ? 1u : 2u);
     }
+}
+
+// A file that is no report is told by its first bytes: a huge one is not read whole (what the
+// list keeps shows how far it was read), and says no more and no less than the whole would.
+TEST(LoadReport, FileThatIsNoReportIsReadNoFurtherThanItsFirstBytes) {
+    TempReport zeros("");
+    std::filesystem::resize_file(zeros.path(), std::uintmax_t{2} << 30); // 2 GiB, sparse
+    TempReport binary("\x7F"
+                      "ELF" +
+                      std::string(3 * kFirstReadSize, '\x01'));
+    for (const TempReport* report : {&zeros, &binary}) {
+        SCOPED_TRACE(report->path());
+        ASSERT_TRUE(LoadReportFrom(report->path()));
+        EXPECT_EQ(UserCount(), 0);
+        EXPECT_EQ(KeptReportText().size(), kFirstReadSize);
+        EXPECT_NE(FindUser(1).error().description.find("does not begin with its header"),
+                  std::string::npos);
+    }
+}
+
+// Without the header, too many items is still told where the first bytes already hold them; a
+// report of many items with its header is read whole and too long as before.
+TEST(LoadReport, TooManyItemsWithoutTheHeaderIsStillTooLong) {
+    std::string lines;
+    for (std::size_t i = 0; i <= kMaxReportItems; ++i)
+        lines += "x\n";
+    ASSERT_LT(lines.size(), kFirstReadSize);
+    TempReport report(lines + std::string(kFirstReadSize, 'y'));
+    auto loaded = LoadReportFrom(report.path());
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.error().kind, LoadFailure::Kind::IndexOutOfRange);
 }
 
 // The list holds the report once: every name, path and level is a view into the bytes it keeps.
