@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 const std::filesystem::path kData = PERMORA_TEST_DATA;
 
 std::string Lines(std::initializer_list<std::string_view> lines) {
@@ -103,6 +105,9 @@ TEST(LoadReport, SaysWhyTheReportGaveNoUser) {
         {Lines({"\xEF\xBB\xBFUSERS AND THEIR ASSIGNED PATHS", "alice"}),
          "starts with a UTF-8 byte-order mark"},
         {Lines({"", "USERS AND THEIR ASSIGNED PATHS", "alice"}), "does not begin with its header"},
+        {"\xFF\xFEU\0S\0E\0R\0S\0\r\0\n\0"s, "is saved as UTF-16 (\"Unicode\")"},
+        {"\xFF\xFE"s, "but War-ftpd's report is plain 8-bit text"},
+        {"\xFE\xFF\0U\0S\0E\0R\0S\0\r\0\n"s, "is saved as UTF-16 (\"Unicode\")"},
     };
     for (const auto& [text, says] : cases) {
         SCOPED_TRACE(says);
@@ -113,7 +118,7 @@ TEST(LoadReport, SaysWhyTheReportGaveNoUser) {
         EXPECT_EQ(found.error().kind, LoadFailure::Kind::IndexOutOfRange);
         EXPECT_NE(found.error().description.find(says), std::string::npos)
             << found.error().description;
-        if (text.empty() || text.contains('\xBF')) {
+        if (text.empty() || text.contains('\xBF') || text.starts_with('\xFF')) {
             EXPECT_NE(found.error().description.find(report.path().string()), std::string::npos);
         }
     }
@@ -121,6 +126,22 @@ TEST(LoadReport, SaysWhyTheReportGaveNoUser) {
     ASSERT_TRUE(LoadReportFrom(kData / "example.txt"));
     ResetUsers();
     EXPECT_NE(FindUser(1).error().description.find("lists no users"), std::string::npos);
+}
+
+// Notepad's "Unicode" files, in both byte orders, of the example report: they plainly begin
+// with the header in Notepad, and the message says why they give no user all the same.
+TEST(LoadReport, SaysAReportSavedAsUtf16IsNotPlainText) {
+    for (const char* name : {"example_utf16le.txt", "example_utf16be.txt"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(LoadReportFrom(kData / name));
+        EXPECT_EQ(UserCount(), 0);
+        const std::string says = FindUser(1).error().description;
+        EXPECT_NE(says.find("is saved as UTF-16 (\"Unicode\"), but War-ftpd's report is plain "
+                            "8-bit text"),
+                  std::string::npos)
+            << says;
+        EXPECT_NE(says.find((kData / name).string()), std::string::npos) << says;
+    }
 }
 
 // Items longer than the reader's buffer come through whole, and so does everything after them.
@@ -191,6 +212,11 @@ TEST(LoadReport, HoldsAtMostTenThousandAndOneItems) {
         ASSERT_FALSE(loaded);
         EXPECT_EQ(loaded.error().kind, LoadFailure::Kind::IndexOutOfRange);
         EXPECT_EQ(Users.size(), 1u);
+        EXPECT_NE(loaded.error().description.find("The report is too long: \"" +
+                                                  report.path().string() + "\" holds more than " +
+                                                  std::to_string(kMaxReportItems) + " items"),
+                  std::string::npos)
+            << loaded.error().description;
     }
 }
 
