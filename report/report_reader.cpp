@@ -4,6 +4,7 @@
 
 #include "item_class.h"
 #include "load_report.h"
+#include "open_file.h"
 #include "quoted_path.h"
 
 #include <algorithm>
@@ -35,6 +36,12 @@ std::unexpected<LoadFailure> NotFound(const fs::path& path) {
 std::unexpected<LoadFailure> AccessDenied(const fs::path& path) {
     return CannotOpen("The report file cannot be opened: access to " + QuotedPath(path) +
                       " is denied.");
+}
+
+std::unexpected<LoadFailure> InUse(const fs::path& path) {
+    return CannotOpen("The report file cannot be read now: another program is using " +
+                      QuotedPath(path) +
+                      " (War-ftpd while it writes the report, perhaps). F5 tries again.");
 }
 
 LoadFailure ReadFailure(const fs::path& path) {
@@ -99,19 +106,18 @@ std::expected<std::FILE*, LoadFailure> OpenReportFile(const fs::path& path) {
                           " is not a file.");
     }
 
-    errno = 0;
-#ifdef _WIN32
-    std::FILE* const file = _wfopen(path.c_str(), L"rb");
-#else
-    std::FILE* const file = std::fopen(path.c_str(), "rb");
-#endif
-    if (file != nullptr)
-        return file;
-    const int error = errno;
-    if (error == EACCES || error == EPERM)
+    const auto file = OpenFileForReading(path);
+    if (file)
+        return *file;
+    const std::error_code error = file.error();
+    if (error == std::errc::device_or_resource_busy)
+        return InUse(path);
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
         return AccessDenied(path);
-    return CannotOpen("The report file cannot be opened: " +
-                      std::generic_category().message(error) + " (" + QuotedPath(path) + ").");
+    if (error == std::errc::no_such_file_or_directory)
+        return NotFound(path); // gone since it was looked at
+    return CannotOpen("The report file cannot be opened: " + error.message() + " (" +
+                      QuotedPath(path) + ").");
 }
 
 Heading HeadingOf(std::string_view start) {
@@ -172,9 +178,14 @@ std::expected<ReportBytes, LoadFailure> ReadOnce(const fs::path& path) {
             bytes.data = std::move(grown);
         }
         const std::size_t wanted = room - bytes.size;
+        errno = 0;
         const std::size_t got = std::fread(bytes.data.get() + bytes.size, 1, wanted, file.get());
         bytes.size += got;
         if (got < wanted) {
+            // A read refused for access after the file opened is a part of it that another
+            // program has locked (Windows' lock violation, which its C runtime gives as EACCES).
+            if (std::ferror(file.get()) != 0 && errno == EACCES)
+                return InUse(path);
             if (std::ferror(file.get()) != 0)
                 return std::unexpected(ReadFailure(path));
             return bytes;

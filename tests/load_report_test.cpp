@@ -147,7 +147,8 @@ TEST(LoadReport, SaysAReportSavedAsUtf16IsNotPlainText) {
 // Items longer than the reader's buffer come through whole, and so does everything after them.
 TEST(LoadReport, ReadsItemsLongerThanTheReadBuffer) {
     const std::string name(300'000, 'n');
-    const std::string path = "/" + std::string(200'000, 'p');
+    const std::string path =
+        std::string("/").append(200'000, 'p'); // no "/" + ...: MinGW's g++ 12 warns there wrongly
     const std::string quoted(150'000, 'q');
     EXPECT_EQ(LoadText(Lines({"USERS AND THEIR ASSIGNED PATHS", name, "[1] " + path + ": Read",
                               "alice", "[1] /a: Read", "\"" + quoted + "\" tail", "bob"})),
