@@ -154,22 +154,24 @@ std::expected<ReportBytes, LoadFailure> ReadOnce(const fs::path& path) {
         return std::unexpected(opened.error());
     const auto close = [](std::FILE* file) { std::fclose(file); };
     const std::unique_ptr<std::FILE, decltype(close)> file(*opened, close);
-    // One byte more than the file's size lets a read see the end as well. A report that fits
-    // the first read takes that one block alone; a longer one that begins with its header, one
-    // more of its whole size. A file that has grown meanwhile, or whose size is not told, is
-    // read on in chunks, the block doubling.
+    // One byte more than the file's size lets a read see the end as well. A file of up to
+    // kWholeAtOnce bytes, as every report is, gets its one block at once, and a report is read
+    // into it with no copy; of a file that is no report, only the first read's pages are ever
+    // touched. A larger file is read first into a block of the first read's size, which grows to
+    // its whole size once it may be a report. A file that has grown meanwhile, or whose size is
+    // not told, is read on in chunks, the block doubling.
     const std::size_t size = static_cast<std::size_t>(KnownSize(path));
     ReportBytes bytes;
-    std::size_t room = size == 0 ? kFirstReadSize : std::min(size + 1, kFirstReadSize);
+    std::size_t room = size == 0 || size >= kWholeAtOnce ? kFirstReadSize : size + 1;
     bytes.data = std::make_unique_for_overwrite<char[]>(room);
-    bool headed = false; // whether the first bytes may begin a report
+    bool decided = false; // whether the first bytes were looked at
     for (;;) {
+        if (!decided && bytes.size >= kFirstReadSize) {
+            decided = true;
+            if (HeadingOf(bytes.text()) == Heading::NotHeaded)
+                return bytes;
+        }
         if (bytes.size == room) {
-            if (!headed && bytes.size >= kFirstReadSize) {
-                if (HeadingOf(bytes.text()) == Heading::NotHeaded)
-                    return bytes;
-                headed = true;
-            }
             room = size + 1 > room
                        ? size + 1
                        : std::max(2 * room, bytes.size + ReportReader::kDefaultChunkSize);
@@ -177,7 +179,9 @@ std::expected<ReportBytes, LoadFailure> ReadOnce(const fs::path& path) {
             std::memcpy(grown.get(), bytes.data.get(), bytes.size);
             bytes.data = std::move(grown);
         }
-        const std::size_t wanted = room - bytes.size;
+        // Up to the first read's size, and no further until those bytes were looked at.
+        const std::size_t wanted =
+            decided ? room - bytes.size : std::min(room, kFirstReadSize) - bytes.size;
         errno = 0;
         const std::size_t got = std::fread(bytes.data.get() + bytes.size, 1, wanted, file.get());
         bytes.size += got;

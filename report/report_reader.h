@@ -25,6 +25,10 @@ inline constexpr int kReadAttempts = 3;
 /// How much of a report is read first, to see whether it begins with its header.
 inline constexpr std::size_t kFirstReadSize = 64 * 1024;
 
+/// A file of up to this size gets the block that holds it at once; a larger one only once its
+/// first bytes may begin a report.
+inline constexpr std::size_t kWholeAtOnce = 16 << 20;
+
 /// What the first bytes of a file tell of its first item.
 enum class Heading {
     Headed,    ///< it is the report's header

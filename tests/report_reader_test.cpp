@@ -303,4 +303,16 @@ TEST(ReadReportBytes, StopsAtTheFirstBytesOfAFileThatIsNoReport) {
     }
 }
 
+// A file larger than any report gets its whole block only once its first bytes may begin one,
+// and is then read whole all the same.
+TEST(ReadReportBytes, ReadsALargeReportWholeBehindItsFirstBytes) {
+    TempReport report(kHeaded);
+    std::filesystem::resize_file(report.path(), kWholeAtOnce + 1); // zeros behind the items
+    auto bytes = ReadReportBytes(report.path());
+    ASSERT_TRUE(bytes) << bytes.error().description;
+    ASSERT_EQ(bytes->size, kWholeAtOnce + 1);
+    EXPECT_TRUE(bytes->text().starts_with(kHeaded));
+    EXPECT_EQ(bytes->text().find_first_not_of('\0', kHeaded.size()), std::string_view::npos);
+}
+
 } // namespace
