@@ -120,22 +120,24 @@ std::expected<const UserRecord*, LoadFailure> FindUser(std::int16_t user) {
 }
 
 std::expected<void, LoadFailure> AddPathEntry(std::int16_t user, std::string_view item) {
-    if (user < 1 || user > UserCount())
-        return std::unexpected(FindUser(user).error());
-    const std::string_view text = Keep(item);
-    UserRecord& record = Users[static_cast<std::size_t>(user)];
     // Append first, then parse: an item the parser cannot read still gives the user a row. The
     // loader only ever appends to the newest user, whose slots end the tables, in room made
     // beforehand, and so touches no other user; anything else points all users at their slots
     // again.
-    const std::size_t size = record.Entries.size() + 1;
-    if (user == UserCount() && !TablesFull()) {
+    if (user >= 1 && static_cast<std::size_t>(user) == Users.size() - 1 && !TablesFull()) {
+        const std::string_view text = Keep(item);
+        UserRecord& record = Users.back();
         PathEntry& entry = kept.entries.emplace_back();
         std::string_view& path = kept.paths.emplace_back();
-        record.Entries = {record.Entries.data(), size};
-        record.Paths = {record.Paths.data(), size};
+        record.Entries = {record.Entries.data(), record.Entries.size() + 1};
+        record.Paths = {record.Paths.data(), record.Paths.size() + 1};
         return ParsePathItem(text, entry, path);
     }
+    if (user < 1 || user > UserCount())
+        return std::unexpected(FindUser(user).error());
+    const std::string_view text = Keep(item);
+    UserRecord& record = Users[static_cast<std::size_t>(user)];
+    const std::size_t size = record.Entries.size() + 1;
     const auto at =
         static_cast<std::size_t>(record.Entries.data() - kept.entries.data()) + size - 1;
     kept.entries.emplace(kept.entries.begin() + static_cast<std::ptrdiff_t>(at));
