@@ -40,8 +40,8 @@ enum class Heading {
 /// by the rules items are cut with.
 Heading HeadingOf(std::string_view start);
 
-/// Reads the whole report at `path` into one block: in one read where the file's size is known,
-/// and on in chunks for whatever the size did not tell. A file whose first item is plainly not
+/// Reads the whole report at `path` into one block, of the file's size where that is known, and
+/// on in chunks for whatever the size did not tell. A file whose first item is plainly not
 /// the header is read no further than its first kFirstReadSize bytes, which are all it gives:
 /// they tell as much as the whole would, and a file that is no report may be huge.
 ///
