@@ -3,10 +3,12 @@
 # SPDX-License-Identifier: MIT
 # Starts the real program in a real X server with a window manager on it, and uses it as a
 # person would: finds its window, looks at it, clicks the user name, and closes it.
-# Usage: real_window_test.sh PROGRAM REPORT, where REPORT is the example report (two users) and
-# PROGRAM is the Linux program or the Windows release zip. The zip is unpacked into an empty
-# folder and its program started under Wine with nothing else on its DLL path, so the test also
-# shows that the zip holds everything the program loads.
+# Usage: real_window_test.sh PROGRAM REPORT [WINE_PREFIX], where REPORT is the example report
+# (two users) and PROGRAM is the Linux program, the Windows release zip, or a permora.exe that
+# the installer put into WINE_PREFIX. The zip is unpacked into an empty folder and its program
+# started under Wine with nothing else on its DLL path, so the test also shows that the zip
+# holds everything the program loads; the installed program runs where it was installed, in
+# that prefix.
 set -euo pipefail
 program=$(realpath "$1")
 report=$2
@@ -31,6 +33,11 @@ if [[ $program == *.zip ]]; then
     "$(dirname "$0")/../scripts/wine-prefix" "$WINEPREFIX"
     folder="$work/prefix/drive_c/Online/War-ftpd"
     start=(env -u QT_QPA_PLATFORM wine "$exe")
+elif [[ $program == *.exe ]]; then
+    use_wine
+    WINEPREFIX=$(realpath "$3")
+    folder="$WINEPREFIX/drive_c/Online/War-ftpd"
+    start=(env -u QT_QPA_PLATFORM wine "$program")
 else
     folder="$work/prefix/dosdevices/c:/Online/War-ftpd"
     start=(env QT_QPA_PLATFORM=xcb "$program")
