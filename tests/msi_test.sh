@@ -20,8 +20,6 @@ here=$(dirname "$(realpath "$0")")
 fail() { echo "FAIL: $*" >&2; exit 1; }
 work=$(mktemp -d)
 at_exit "rm -rf '$work'"
-# winemenubuilder would make the Start-menu shortcut a menu entry of this machine's desktop.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 use_wine
 export WINEPREFIX="$work/prefix"
 "$ROOT/scripts/wine-prefix" "$WINEPREFIX"
