@@ -83,6 +83,16 @@ xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (16 x 16)' ||
 [ "$(pixel 100 100)" = "#808080" ] || fail "label background is $(pixel 100 100)"
 [ "$(region 43x14+273+57)" != "$(region 43x14+273+73)" ] || fail "a mark looks like no mark"
 
+# The Windows program draws its text smoothed at 100 % too: its title row, inside the labels'
+# borders, holds many shades between the grey ground and the letters' colours, where text
+# drawn without smoothing leaves a handful (five: grey, black, white, orange, red).
+if [[ $program == *.zip ]]; then
+    shades=$(import -window "$window" -crop 796x15+5+25 +repage png:- |
+        convert png:- -unique-colors txt:- | tail -n +2 | wc -l)
+    [ "$shades" -ge 40 ] || fail "the title row is drawn in $shades colours, not smoothed"
+    echo "the title row is drawn in $shades colours"
+fi
+
 shot "$work/alice.rgb"
 differs() { shot "$work/now.rgb"; ! cmp -s "$work/now.rgb" "$work/$1"; }
 same() { shot "$work/now.rgb"; cmp -s "$work/now.rgb" "$work/$1"; }
