@@ -88,6 +88,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(ReadAll(smallChunk) == items);
     Check(CutAll(bytes) == items);
 
+    // Any first bytes that decide the header decide it as the whole text does.
+    const bool headed = !items.empty() && items[0] == kReportHeader;
+    for (const std::size_t first : {size, size == 0 ? 0 : data[size - 1] % (size + 1)}) {
+        const Heading heading = HeadingOf(bytes.substr(0, first));
+        Check(heading == Heading::Undecided || (heading == Heading::Headed) == headed);
+    }
+
     const auto loaded = LoadReportFrom(ScratchFile());
     Check(!Users.empty() && Users[0].Name.empty());
     Check(loaded || loaded.error().kind != LoadFailure::Kind::IndexOutOfRange || Users.size() == 1);

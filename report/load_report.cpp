@@ -16,10 +16,10 @@
 
 namespace {
 
-LoadFailure TooLong() {
-    return {LoadFailure::Kind::IndexOutOfRange, "The report is too long: it holds more than " +
-                                                    std::to_string(kMaxReportItems) +
-                                                    " items, and none of its users is shown."};
+LoadFailure TooLong(const std::filesystem::path& path) {
+    return {LoadFailure::Kind::IndexOutOfRange,
+            "The report is too long: " + QuotedPath(path) + " holds more than " +
+                std::to_string(kMaxReportItems) + " items, and none of its users is shown."};
 }
 
 // Why a report that loaded without a failure gave no user, as asking for one will say.
@@ -33,6 +33,12 @@ std::string NoUsersReason(std::size_t items, std::string_view first,
     if (first.starts_with("\xEF\xBB\xBF"))
         return "The report does not begin with " + header + ": " + QuotedPath(path) +
                " starts with a UTF-8 byte-order mark, so no user is read from it.";
+    // Notepad's "Unicode", either byte order: each character two bytes, none of them the
+    // header's.
+    if (first.starts_with("\xFF\xFE") || first.starts_with("\xFE\xFF"))
+        return "The report does not begin with " + header + ": " + QuotedPath(path) +
+               " is saved as UTF-16 (\"Unicode\"), but War-ftpd's report is plain 8-bit text, "
+               "so no user is read from it.";
     return "The report does not begin with " + header + ", so no user is read from " +
            QuotedPath(path) + ".";
 }
@@ -59,7 +65,7 @@ std::expected<void, LoadFailure> Load(const std::filesystem::path& path) {
     while (const std::optional<std::string_view> item = CutItem(cutter)) {
         if (++items > kMaxReportItems) {
             ResetUsers();
-            return std::unexpected(TooLong());
+            return std::unexpected(TooLong(path));
         }
         if (items == 1) {
             first = *item;

@@ -3,6 +3,8 @@
 #include "report_reader.h"
 
 #include "item_class.h"
+#include "load_report.h"
+#include "open_file.h"
 #include "quoted_path.h"
 
 #include <algorithm>
@@ -36,9 +38,41 @@ std::unexpected<LoadFailure> AccessDenied(const fs::path& path) {
                       " is denied.");
 }
 
+std::unexpected<LoadFailure> InUse(const fs::path& path) {
+    return CannotOpen("The report file cannot be read now: another program is using " +
+                      QuotedPath(path) +
+                      " (War-ftpd while it writes the report, perhaps). F5 tries again.");
+}
+
 LoadFailure ReadFailure(const fs::path& path) {
     return {LoadFailure::Kind::OpenFailed,
             "The report file cannot be read to its end (" + QuotedPath(path) + ")."};
+}
+
+std::unexpected<LoadFailure> ChangedWhileRead(const fs::path& path, int times) {
+    return CannotOpen("The report file " + QuotedPath(path) + " changed while it was being read, " +
+                      std::to_string(times) +
+                      " times; it is probably being written: try again (F5) when it is done.");
+}
+
+// What tells that a file changed: a rewrite in place changes its size or its time, and a
+// file put in its place by a rename has times of its own.
+struct FileStamp {
+    std::uintmax_t size;
+    fs::file_time_type written;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> StampOf(const fs::path& path) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec)
+        return std::nullopt;
+    const fs::file_time_type written = fs::last_write_time(path, ec);
+    if (ec)
+        return std::nullopt;
+    return FileStamp{size, written};
 }
 
 // The size the file system gives a file, or 0 where it tells none.
@@ -72,47 +106,112 @@ std::expected<std::FILE*, LoadFailure> OpenReportFile(const fs::path& path) {
                           " is not a file.");
     }
 
-    errno = 0;
-#ifdef _WIN32
-    std::FILE* const file = _wfopen(path.c_str(), L"rb");
-#else
-    std::FILE* const file = std::fopen(path.c_str(), "rb");
-#endif
-    if (file != nullptr)
-        return file;
-    const int error = errno;
-    if (error == EACCES || error == EPERM)
+    const auto file = OpenFileForReading(path);
+    if (file)
+        return *file;
+    const std::error_code error = file.error();
+    if (error == std::errc::device_or_resource_busy)
+        return InUse(path);
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
         return AccessDenied(path);
-    return CannotOpen("The report file cannot be opened: " +
-                      std::generic_category().message(error) + " (" + QuotedPath(path) + ").");
+    if (error == std::errc::no_such_file_or_directory)
+        return NotFound(path); // gone since it was looked at
+    return CannotOpen("The report file cannot be opened: " + error.message() + " (" +
+                      QuotedPath(path) + ").");
 }
 
-std::expected<ReportBytes, LoadFailure> ReadReportBytes(const fs::path& path) {
+Heading HeadingOf(std::string_view start) {
+    std::size_t at = 0;
+    while (at < start.size() && IsBlank(start[at]))
+        ++at;
+    const bool quoted = at < start.size() && start[at] == '"';
+    const std::string_view body = start.substr(at + (quoted ? 1 : 0));
+    // The header's text first, in full or as far as the bytes go ...
+    const std::size_t seen = std::min(body.size(), kReportHeader.size());
+    if (body.substr(0, seen) != kReportHeader.substr(0, seen))
+        return Heading::NotHeaded;
+    if (seen < kReportHeader.size())
+        return Heading::Undecided;
+    // ... and then the item's end: a quoted item's at its closing quote or its line's end, an
+    // unquoted one's at a comma or a line end, behind blanks that are dropped with it.
+    std::string_view after = body.substr(seen);
+    if (!quoted)
+        while (!after.empty() && IsBlank(after.front()))
+            after.remove_prefix(1);
+    if (after.empty())
+        return Heading::Undecided;
+    const char end = after.front();
+    const bool ends = end == '\r' || end == '\n' || (quoted ? end == '"' : end == ',');
+    return ends ? Heading::Headed : Heading::NotHeaded;
+}
+
+namespace {
+
+// One read of the report: its first bytes, and the rest where they may begin a report.
+std::expected<ReportBytes, LoadFailure> ReadOnce(const fs::path& path) {
     const auto opened = OpenReportFile(path);
     if (!opened)
         return std::unexpected(opened.error());
     const auto close = [](std::FILE* file) { std::fclose(file); };
     const std::unique_ptr<std::FILE, decltype(close)> file(*opened, close);
-    // One byte more than the file's size lets the one read see the end as well; a file that
-    // has grown meanwhile, or whose size is not told, is read on in chunks, the block doubling.
+    // One byte more than the file's size lets a read see the end as well. A file of up to
+    // kWholeAtOnce bytes, as every report is, gets its one block at once, and a report is read
+    // into it with no copy; of a file that is no report, only the first read's pages are ever
+    // touched. A larger file is read first into a block of the first read's size, which grows to
+    // its whole size once it may be a report. A file that has grown meanwhile, or whose size is
+    // not told, is read on in chunks, the block doubling.
+    const std::size_t size = static_cast<std::size_t>(KnownSize(path));
     ReportBytes bytes;
-    std::size_t room = static_cast<std::size_t>(KnownSize(path)) + 1;
+    std::size_t room = size == 0 || size >= kWholeAtOnce ? kFirstReadSize : size + 1;
     bytes.data = std::make_unique_for_overwrite<char[]>(room);
+    bool decided = false; // whether the first bytes were looked at
     for (;;) {
+        if (!decided && bytes.size >= kFirstReadSize) {
+            decided = true;
+            if (HeadingOf(bytes.text()) == Heading::NotHeaded)
+                return bytes;
+        }
         if (bytes.size == room) {
-            room = std::max(2 * room, bytes.size + ReportReader::kDefaultChunkSize);
+            room = size + 1 > room
+                       ? size + 1
+                       : std::max(2 * room, bytes.size + ReportReader::kDefaultChunkSize);
             auto grown = std::make_unique_for_overwrite<char[]>(room);
             std::memcpy(grown.get(), bytes.data.get(), bytes.size);
             bytes.data = std::move(grown);
         }
-        const std::size_t wanted = room - bytes.size;
+        // Up to the first read's size, and no further until those bytes were looked at.
+        const std::size_t wanted =
+            decided ? room - bytes.size : std::min(room, kFirstReadSize) - bytes.size;
+        errno = 0;
         const std::size_t got = std::fread(bytes.data.get() + bytes.size, 1, wanted, file.get());
         bytes.size += got;
         if (got < wanted) {
+            // A read refused for access after the file opened is a part of it that another
+            // program has locked (Windows' lock violation, which its C runtime gives as EACCES).
+            if (std::ferror(file.get()) != 0 && errno == EACCES)
+                return InUse(path);
             if (std::ferror(file.get()) != 0)
                 return std::unexpected(ReadFailure(path));
             return bytes;
         }
+    }
+}
+
+} // namespace
+
+std::expected<ReportBytes, LoadFailure>
+ReadReportBytes(const fs::path& path, const std::function<void(int attempt)>& afterRead) {
+    for (int attempt = 1;; ++attempt) {
+        const std::optional<FileStamp> before = StampOf(path);
+        auto bytes = ReadOnce(path);
+        if (!bytes)
+            return bytes;
+        if (afterRead)
+            afterRead(attempt);
+        if (before && StampOf(path) == before)
+            return bytes;
+        if (attempt == kReadAttempts)
+            return ChangedWhileRead(path, attempt);
     }
 }
 

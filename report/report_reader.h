@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <expected>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,9 +19,39 @@
 /// Only a regular file is a report.
 std::expected<std::FILE*, LoadFailure> OpenReportFile(const std::filesystem::path& path);
 
-/// Reads the whole report at `path` into one block: in one read where the file's size is known,
-/// and on in chunks for whatever the size did not tell.
-std::expected<ReportBytes, LoadFailure> ReadReportBytes(const std::filesystem::path& path);
+/// How often, in all, a report that changes while it is read is read before the reading gives up.
+inline constexpr int kReadAttempts = 3;
+
+/// How much of a report is read first, to see whether it begins with its header.
+inline constexpr std::size_t kFirstReadSize = 64 * 1024;
+
+/// A file of up to this size gets the block that holds it at once; a larger one only once its
+/// first bytes may begin a report.
+inline constexpr std::size_t kWholeAtOnce = 16 << 20;
+
+/// What the first bytes of a file tell of its first item.
+enum class Heading {
+    Headed,    ///< it is the report's header
+    NotHeaded, ///< it is not, whatever follows
+    Undecided, ///< the bytes end before they tell
+};
+
+/// Whether the file that begins with `start` (and goes on behind it) begins with the header,
+/// by the rules items are cut with.
+Heading HeadingOf(std::string_view start);
+
+/// Reads the whole report at `path` into one block, of the file's size where that is known, and
+/// on in chunks for whatever the size did not tell. A file whose first item is plainly not
+/// the header is read no further than its first kFirstReadSize bytes, which are all it gives:
+/// they tell as much as the whole would, and a file that is no report may be huge.
+///
+/// The file's size and modification time before opening and after reading tell whether it
+/// changed meanwhile; such a report is read again, at most kReadAttempts times in all, and then
+/// is OpenFailed. `afterRead`, given the attempt's number from 1, runs after each read and
+/// before the second look: tests change the file there.
+std::expected<ReportBytes, LoadFailure>
+ReadReportBytes(const std::filesystem::path& path,
+                const std::function<void(int attempt)>& afterRead = {});
 
 /// Reads a report item by item. An item ends at a comma or a line end (CR LF, lone CR or lone
 /// LF), which is consumed with it; blanks in front of it are dropped, and so are blanks at the

@@ -5,7 +5,6 @@
 #include "path_item_parser.h"
 
 #include <cstdint>
-#include <deque>
 
 std::vector<UserRecord> Users;
 
@@ -14,15 +13,7 @@ namespace {
 const char* const kNoUsers = "The report lists no users, so there is none to show.";
 std::string noUsersReason = kNoUsers;
 
-// What `Users` views. The slots of all users lie in the two tables one user after another, in
-// user order, each user's starting with its placeholder.
-struct Kept {
-    ReportBytes report;
-    std::vector<PathEntry> entries;
-    std::vector<std::string_view> paths;
-    std::deque<std::string> copies; // texts from outside the report; a deque never moves them
-};
-Kept kept;
+KeptTexts kept; // what `Users` views
 
 std::string_view Copy(std::string_view text) {
     return kept.copies.emplace_back(text);
@@ -65,6 +56,24 @@ void ResetUsers() {
     kept.paths.emplace_back();
     Users.push_back({{}, kept.entries, kept.paths});
     noUsersReason = kNoUsers;
+}
+
+SavedUsers SetUsersAside() {
+    SavedUsers saved{std::move(Users), std::move(kept), std::move(noUsersReason)};
+    ResetUsers();
+    return saved;
+}
+
+void PutUsersBack(SavedUsers saved) {
+    if (saved.users.empty()) {
+        ResetUsers();
+        return;
+    }
+    // Moving the vectors, the block and the deque hands over their storage as it is, so every
+    // record still views the same bytes and slots.
+    Users = std::move(saved.users);
+    kept = std::move(saved.kept);
+    noUsersReason = std::move(saved.noUsersReason);
 }
 
 void KeepReportBytes(ReportBytes bytes, std::size_t items) {
@@ -111,22 +120,24 @@ std::expected<const UserRecord*, LoadFailure> FindUser(std::int16_t user) {
 }
 
 std::expected<void, LoadFailure> AddPathEntry(std::int16_t user, std::string_view item) {
-    if (user < 1 || user > UserCount())
-        return std::unexpected(FindUser(user).error());
-    const std::string_view text = Keep(item);
-    UserRecord& record = Users[static_cast<std::size_t>(user)];
     // Append first, then parse: an item the parser cannot read still gives the user a row. The
     // loader only ever appends to the newest user, whose slots end the tables, in room made
     // beforehand, and so touches no other user; anything else points all users at their slots
     // again.
-    const std::size_t size = record.Entries.size() + 1;
-    if (user == UserCount() && !TablesFull()) {
+    if (user >= 1 && static_cast<std::size_t>(user) == Users.size() - 1 && !TablesFull()) {
+        const std::string_view text = Keep(item);
+        UserRecord& record = Users.back();
         PathEntry& entry = kept.entries.emplace_back();
         std::string_view& path = kept.paths.emplace_back();
-        record.Entries = {record.Entries.data(), size};
-        record.Paths = {record.Paths.data(), size};
+        record.Entries = {record.Entries.data(), record.Entries.size() + 1};
+        record.Paths = {record.Paths.data(), record.Paths.size() + 1};
         return ParsePathItem(text, entry, path);
     }
+    if (user < 1 || user > UserCount())
+        return std::unexpected(FindUser(user).error());
+    const std::string_view text = Keep(item);
+    UserRecord& record = Users[static_cast<std::size_t>(user)];
+    const std::size_t size = record.Entries.size() + 1;
     const auto at =
         static_cast<std::size_t>(record.Entries.data() - kept.entries.data()) + size - 1;
     kept.entries.emplace(kept.entries.begin() + static_cast<std::ptrdiff_t>(at));

@@ -7,6 +7,7 @@
 #include "report_bytes.h"
 
 #include <cstdint>
+#include <deque>
 #include <expected>
 #include <span>
 #include <string>
@@ -23,6 +24,26 @@ struct UserRecord {
     std::span<const std::string_view> Paths;
 };
 
+/// What a user list's records view: the report's bytes, the tables of all users' entries and
+/// paths, and the copies of texts that came from outside the report. The slots of all users lie
+/// in the two tables one user after another, in user order, each user's starting with its
+/// placeholder.
+struct KeptTexts {
+    ReportBytes report;
+    std::vector<PathEntry> entries;
+    std::vector<std::string_view> paths;
+    std::deque<std::string> copies; // a deque never moves its texts, so views into them hold
+};
+
+/// A whole user list taken out of `Users`: its records with everything they view, and what
+/// asking for a user says while it holds none. Moving it moves no text and no table, so the
+/// records' views stay good; only PutUsersBack reads it.
+struct SavedUsers {
+    std::vector<UserRecord> users;
+    KeptTexts kept;
+    std::string noUsersReason;
+};
+
 /// The program's one user list, filled once by the loader. Slot 0 is a placeholder record that
 /// is never shown; users 1 to N follow in report order.
 extern std::vector<UserRecord> Users;
@@ -30,6 +51,13 @@ extern std::vector<UserRecord> Users;
 /// Leaves `Users` holding its placeholder slot 0 alone, and lets go of the report and the tables
 /// that it kept.
 void ResetUsers();
+
+/// Takes the whole list out, for a reload that may fail, and leaves `Users` reset.
+SavedUsers SetUsersAside();
+
+/// Makes `saved` the list again, exactly as it was set aside, and lets go of the list it
+/// replaces. A list that holds nothing (a default SavedUsers) leaves `Users` reset.
+void PutUsersBack(SavedUsers saved);
 
 /// Has the list keep the report's bytes, so that names and path items cut from them are views
 /// into them rather than copies, and makes room for `items` users and path entries at once.

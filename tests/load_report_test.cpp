@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Permora developers
 // SPDX-License-Identifier: MIT
 #include "load_report.h"
+#include "report_reader.h"
 #include "temp_report.h"
 #include "user_list.h"
 
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace {
+
+using namespace std::string_literals;
 
 const std::filesystem::path kData = PERMORA_TEST_DATA;
 
@@ -102,6 +105,9 @@ TEST(LoadReport, SaysWhyTheReportGaveNoUser) {
         {Lines({"\xEF\xBB\xBFUSERS AND THEIR ASSIGNED PATHS", "alice"}),
          "starts with a UTF-8 byte-order mark"},
         {Lines({"", "USERS AND THEIR ASSIGNED PATHS", "alice"}), "does not begin with its header"},
+        {"\xFF\xFEU\0S\0E\0R\0S\0\r\0\n\0"s, "is saved as UTF-16 (\"Unicode\")"},
+        {"\xFF\xFE"s, "but War-ftpd's report is plain 8-bit text"},
+        {"\xFE\xFF\0U\0S\0E\0R\0S\0\r\0\n"s, "is saved as UTF-16 (\"Unicode\")"},
     };
     for (const auto& [text, says] : cases) {
         SCOPED_TRACE(says);
@@ -112,7 +118,7 @@ TEST(LoadReport, SaysWhyTheReportGaveNoUser) {
         EXPECT_EQ(found.error().kind, LoadFailure::Kind::IndexOutOfRange);
         EXPECT_NE(found.error().description.find(says), std::string::npos)
             << found.error().description;
-        if (text.empty() || text.contains('\xBF')) {
+        if (text.empty() || text.contains('\xBF') || text.starts_with('\xFF')) {
             EXPECT_NE(found.error().description.find(report.path().string()), std::string::npos);
         }
     }
@@ -122,10 +128,27 @@ TEST(LoadReport, SaysWhyTheReportGaveNoUser) {
     EXPECT_NE(FindUser(1).error().description.find("lists no users"), std::string::npos);
 }
 
+// Notepad's "Unicode" files, in both byte orders, of the example report: they plainly begin
+// with the header in Notepad, and the message says why they give no user all the same.
+TEST(LoadReport, SaysAReportSavedAsUtf16IsNotPlainText) {
+    for (const char* name : {"example_utf16le.txt", "example_utf16be.txt"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(LoadReportFrom(kData / name));
+        EXPECT_EQ(UserCount(), 0);
+        const std::string says = FindUser(1).error().description;
+        EXPECT_NE(says.find("is saved as UTF-16 (\"Unicode\"), but War-ftpd's report is plain "
+                            "8-bit text"),
+                  std::string::npos)
+            << says;
+        EXPECT_NE(says.find((kData / name).string()), std::string::npos) << says;
+    }
+}
+
 // Items longer than the reader's buffer come through whole, and so does everything after them.
 TEST(LoadReport, ReadsItemsLongerThanTheReadBuffer) {
     const std::string name(300'000, 'n');
-    const std::string path = "/" + std::string(200'000, 'p');
+    const std::string path =
+        std::string("/").append(200'000, 'p'); // no "/" + ...: MinGW's g++ 12 warns there wrongly
     const std::string quoted(150'000, 'q');
     EXPECT_EQ(LoadText(Lines({"USERS AND THEIR ASSIGNED PATHS", name, "[1] " + path + ": Read",
                               "alice", "[1] /a: Read", "\"" + quoted + "\" tail", "bob"})),
@@ -190,6 +213,11 @@ TEST(LoadReport, HoldsAtMostTenThousandAndOneItems) {
         ASSERT_FALSE(loaded);
         EXPECT_EQ(loaded.error().kind, LoadFailure::Kind::IndexOutOfRange);
         EXPECT_EQ(Users.size(), 1u);
+        EXPECT_NE(loaded.error().description.find("The report is too long: \"" +
+                                                  report.path().string() + "\" holds more than " +
+                                                  std::to_string(kMaxReportItems) + " items"),
+                  std::string::npos)
+            << loaded.error().description;
     }
 }
 
@@ -211,6 +239,37 @@ TEST(LoadReport, TooManyItemsOutweighABadPathItem) {
         EXPECT_EQ(loaded.error().kind, kind);
         EXPECT_EQ(Users.size(), kind == LoadFailure::Kind::IndexOutOfRange ? 1u : 2u);
     }
+}
+
+// A file that is no report is told by its first bytes: a huge one is not read whole (what the
+// list keeps shows how far it was read), and says no more and no less than the whole would.
+TEST(LoadReport, FileThatIsNoReportIsReadNoFurtherThanItsFirstBytes) {
+    TempReport zeros("");
+    std::filesystem::resize_file(zeros.path(), std::uintmax_t{2} << 30); // 2 GiB, sparse
+    TempReport binary("\x7F"
+                      "ELF" +
+                      std::string(3 * kFirstReadSize, '\x01'));
+    for (const TempReport* report : {&zeros, &binary}) {
+        SCOPED_TRACE(report->path());
+        ASSERT_TRUE(LoadReportFrom(report->path()));
+        EXPECT_EQ(UserCount(), 0);
+        EXPECT_EQ(KeptReportText().size(), kFirstReadSize);
+        EXPECT_NE(FindUser(1).error().description.find("does not begin with its header"),
+                  std::string::npos);
+    }
+}
+
+// Without the header, too many items is still told where the first bytes already hold them; a
+// report of many items with its header is read whole and too long as before.
+TEST(LoadReport, TooManyItemsWithoutTheHeaderIsStillTooLong) {
+    std::string lines;
+    for (std::size_t i = 0; i <= kMaxReportItems; ++i)
+        lines += "x\n";
+    ASSERT_LT(lines.size(), kFirstReadSize);
+    TempReport report(lines + std::string(kFirstReadSize, 'y'));
+    auto loaded = LoadReportFrom(report.path());
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.error().kind, LoadFailure::Kind::IndexOutOfRange);
 }
 
 // The list holds the report once: every name, path and level is a view into the bytes it keeps.
@@ -245,6 +304,66 @@ TEST(LoadReport, MissingReportIsOpenFailedWithNoUser) {
     ASSERT_FALSE(loaded);
     EXPECT_EQ(loaded.error().kind, LoadFailure::Kind::OpenFailed);
     EXPECT_EQ(Users.size(), 1u);
+}
+
+// F5 sets the shown list aside, loads again, and puts the list back when that load fails: every
+// name, path and level views the same bytes as before, whatever the failed load left behind.
+TEST(LoadReport, ListSetAsideComesBackWholeAfterAFailedLoad) {
+    const TempReport tooLong(ItemsOfReport(kMaxReportItems + 1));
+    const std::filesystem::path failing[] = {
+        kData / "no-such-report.txt", // OpenFailed: nothing added
+        kData / "bad_path_item.txt",  // InvalidArgument: users added before the failure
+        tooLong.path(),               // IndexOutOfRange
+    };
+    for (const std::filesystem::path& path : failing) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(LoadReportFrom(kData / "drive_letters.txt"));
+        const Loaded before = Summary();
+        const std::string_view text = KeptReportText();
+        const std::string_view name = FindUser(2).value()->Name;
+        const std::string_view path2 = FindUser(2).value()->Paths[2];
+        const PathEntry entry = FindUser(3).value()->Entries[1];
+
+        SavedUsers previous = SetUsersAside();
+        EXPECT_EQ(Users.size(), 1u);
+        EXPECT_EQ(UserCount(), 0);
+        EXPECT_TRUE(KeptReportText().empty());
+        ASSERT_FALSE(LoadReportFrom(path));
+        PutUsersBack(std::move(previous));
+
+        EXPECT_EQ(Summary(), before);
+        EXPECT_EQ(KeptReportText().data(), text.data());
+        EXPECT_EQ(KeptReportText().size(), text.size());
+        const UserRecord& admin = *FindUser(2).value();
+        EXPECT_EQ(admin.Name.data(), name.data());
+        EXPECT_EQ(admin.Paths[2].data(), path2.data());
+        EXPECT_EQ(FindUser(3).value()->Entries[1], entry);
+        EXPECT_EQ(Users[0].Entries.size(), 1u);
+    }
+}
+
+// A list with no user comes back with its reason, and texts copied from outside the report come
+// back too; putting back a list that holds nothing leaves the list reset.
+TEST(LoadReport, SetAsideKeepsTheReasonAndCopiedTexts) {
+    TempReport headerless(Lines({"alice"}));
+    ASSERT_TRUE(LoadReportFrom(headerless.path()));
+    SavedUsers previous = SetUsersAside();
+    EXPECT_NE(FindUser(1).error().description.find("lists no users"), std::string::npos);
+    PutUsersBack(std::move(previous));
+    EXPECT_NE(FindUser(1).error().description.find("does not begin with its header"),
+              std::string::npos);
+
+    ResetUsers();
+    std::string name = "carol";
+    ASSERT_TRUE(AddPathEntry(AddUser(name), "[1] /c: Read"));
+    previous = SetUsersAside();
+    name.assign(name.size(), 'x');
+    PutUsersBack(std::move(previous));
+    EXPECT_EQ(Summary(), (Loaded{{"carol", {"/c"}}}));
+
+    PutUsersBack(SavedUsers{});
+    EXPECT_EQ(Users.size(), 1u);
+    EXPECT_EQ(Users[0].Entries.size(), 1u);
 }
 
 } // namespace

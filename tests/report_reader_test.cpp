@@ -3,6 +3,8 @@
 #include "report_reader.h"
 #include "temp_report.h"
 
+#include <chrono>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -171,6 +173,146 @@ TEST(ReportReader, OpenFailsWithTheCauseAndThePath) {
         EXPECT_NE(opened.error().description.find(target.string()), std::string::npos)
             << opened.error().description;
     }
+}
+
+const std::string kHeaded = "USERS AND THEIR ASSIGNED PATHS\r\nalice\r\n[1] /a: Read\r\n";
+
+void Overwrite(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// How the file changes after each read, up to which read it changes, and what reading says.
+struct ChangeCase {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> change;
+    int changes; // the file changes after reads 1 to `changes`
+    bool read;   // whether the reading ends with the file's bytes
+};
+
+// A report written while it is read is read again; one that goes on changing is no report to
+// show. The file is changed between a read and the look after it, as a writer would.
+TEST(ReadReportBytes, ReadsAgainWhileTheFileChanges) {
+    const auto grows = [](const std::filesystem::path& path) {
+        std::ofstream(path, std::ios::binary | std::ios::app) << "bob\r\n";
+    };
+    // The same size, a new time: a writer that rewrites a line in place.
+    const auto rewrites = [](const std::filesystem::path& path) {
+        const auto written = std::filesystem::last_write_time(path);
+        std::string text = kHeaded;
+        text[text.find("alice")] = 'A';
+        Overwrite(path, text);
+        std::filesystem::last_write_time(path, written + std::chrono::hours(1));
+    };
+    const ChangeCase cases[] = {
+        {"unchanged", grows, 0, true},
+        {"grows once", grows, 1, true},
+        {"grows twice", grows, 2, true},
+        {"grows at every read", grows, kReadAttempts, false},
+        {"rewritten in place at every read", rewrites, kReadAttempts, false},
+        {"rewritten in place once", rewrites, 1, true},
+    };
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempReport report(kHeaded);
+        int reads = 0;
+        std::string last;
+        auto bytes = ReadReportBytes(report.path(), [&](int attempt) {
+            EXPECT_EQ(attempt, ++reads);
+            std::ifstream in(report.path(), std::ios::binary);
+            last.assign(std::istreambuf_iterator<char>(in), {});
+            if (attempt <= c.changes)
+                c.change(report.path());
+        });
+        EXPECT_EQ(reads, std::min(c.changes + 1, kReadAttempts));
+        if (c.read) {
+            ASSERT_TRUE(bytes) << bytes.error().description;
+            EXPECT_EQ(bytes->text(), last); // what the last, quiet read saw
+            continue;
+        }
+        ASSERT_FALSE(bytes);
+        EXPECT_EQ(bytes.error().kind, LoadFailure::Kind::OpenFailed);
+        const std::string& says = bytes.error().description;
+        EXPECT_NE(says.find("\"" + report.path().string() + "\" changed while it was being read, " +
+                            std::to_string(kReadAttempts) + " times"),
+                  std::string::npos)
+            << says;
+        EXPECT_NE(says.find("try again (F5) when it is done"), std::string::npos) << says;
+    }
+}
+
+struct HeadingCase {
+    std::string start;
+    Heading heading;
+};
+
+// The first bytes decide as the whole file would: an item that is the header, one that cannot
+// be whatever follows, and bytes that end too soon to tell.
+TEST(ReportHeading, IsToldByTheFirstBytes) {
+    const std::string header = "USERS AND THEIR ASSIGNED PATHS";
+    const HeadingCase cases[] = {
+        {header + "\r\n", Heading::Headed},
+        {header + "\n", Heading::Headed},
+        {header + ",x", Heading::Headed},
+        {"  \t" + header + " \t\r\nalice", Heading::Headed},
+        {"\"" + header + "\" dropped\r\n", Heading::Headed},
+        {"\"" + header + "\r\n", Heading::Headed}, // a quote that its line ends
+        {header + "\r", Heading::Headed},
+        {header, Heading::Undecided},
+        {header + "   ", Heading::Undecided},
+        {"      ", Heading::Undecided},
+        {"USERS AND", Heading::Undecided},
+        {"\"" + header, Heading::Undecided},
+        {"", Heading::Undecided},
+        {header + ":\r\n", Heading::NotHeaded},
+        {header + " x\r\n", Heading::NotHeaded},
+        {"\"" + header + ",\"", Heading::NotHeaded}, // the comma is quoted
+        {"\"" + header + " \"", Heading::NotHeaded},
+        {"Users and their", Heading::NotHeaded},
+        {"USERS,AND THEIR ASSIGNED PATHS", Heading::NotHeaded},
+        {"\r\n" + header, Heading::NotHeaded},
+        {std::string(1000, '\0'), Heading::NotHeaded},
+        {"\xEF\xBB\xBF" + header, Heading::NotHeaded},
+        {"\xFF\xFEU\0S\0", Heading::NotHeaded},
+    };
+    for (const HeadingCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.start));
+        EXPECT_EQ(HeadingOf(c.start), c.heading);
+    }
+}
+
+// A file whose first bytes are plainly no report is read no further; one that may still be a
+// report is read whole.
+TEST(ReadReportBytes, StopsAtTheFirstBytesOfAFileThatIsNoReport) {
+    const std::string zeros(4 * kFirstReadSize, '\0');
+    const std::string blanks(2 * kFirstReadSize, ' ');
+    const std::pair<std::string, std::size_t> cases[] = {
+        {zeros, kFirstReadSize},
+        {"USERS AND THEIR ASSIGNED PATHS!" + zeros, kFirstReadSize},
+        {blanks + "USERS AND THEIR ASSIGNED PATHS\r\n" + zeros, blanks.size() + 32 + zeros.size()},
+        {kHeaded + zeros, kHeaded.size() + zeros.size()},
+        {std::string(kFirstReadSize, 'x'), kFirstReadSize}, // all of it in any case
+    };
+    for (const auto& [text, read] : cases) {
+        SCOPED_TRACE(read);
+        TempReport report(text);
+        auto bytes = ReadReportBytes(report.path());
+        ASSERT_TRUE(bytes) << bytes.error().description;
+        EXPECT_EQ(bytes->size, read);
+        EXPECT_EQ(bytes->text(), std::string_view(text).substr(0, read));
+    }
+}
+
+// A file larger than any report gets its whole block only once its first bytes may begin one,
+// and is then read whole all the same.
+TEST(ReadReportBytes, ReadsALargeReportWholeBehindItsFirstBytes) {
+    TempReport report(kHeaded);
+    std::filesystem::resize_file(report.path(), kWholeAtOnce + 1); // zeros behind the items
+    auto bytes = ReadReportBytes(report.path());
+    ASSERT_TRUE(bytes) << bytes.error().description;
+    ASSERT_EQ(bytes->size, kWholeAtOnce + 1);
+    EXPECT_TRUE(bytes->text().starts_with(kHeaded));
+    EXPECT_EQ(bytes->text().find_first_not_of('\0', kHeaded.size()), std::string_view::npos);
 }
 
 } // namespace

@@ -384,13 +384,12 @@ void FormMain::HandleReload() {
     // The list on show stays aside, whole, while the report is read again, and comes back when
     // the read gives no users: a report being rewritten, gone or replaced at the moment of F5
     // leaves the view as it was rather than empty.
-    decltype(Users) previous;
-    std::swap(previous, Users);
+    SavedUsers previous = SetUsersAside();
     auto loaded = LoadReport();
     if (loaded && UserCount() == 0)
         loaded = std::unexpected(FindUser(1).error());
     if (!loaded) {
-        std::swap(previous, Users);
+        PutUsersBack(std::move(previous));
         ReportFailure(StillShown(std::move(loaded.error()), m_readAt));
         return;
     }
