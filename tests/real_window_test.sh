@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Permora developers
 # SPDX-License-Identifier: MIT
 # Starts the real program in a real X server with a window manager on it, and uses it as a
-# person would: finds its window, looks at it, clicks the user name, and closes it.
+# person would: finds its window, looks at it, clicks the user name, finds users by their
+# paths and rights, copies one, and closes it.
 # Usage: real_window_test.sh PROGRAM REPORT [WINE_PREFIX], where REPORT is the example report
 # (two users) and PROGRAM is the Linux program, the Windows release zip, or a permora.exe that
 # the installer put into WINE_PREFIX. The zip is unpacked into an empty folder and its program
@@ -52,7 +53,7 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$caption\$" | h
 [ -n "$window" ] || fail "no window captioned '$caption'; the program said: $(cat "$work/program.log")"
 
 # Reading the screen: one pixel, or a region as text, of the window's client area.
-pixel() { import -window "$window" -crop "1x1+$1+$2" +repage txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
+pixel() { import -window "$window" -crop "1x1+$1+$2" +repage -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
 region() { import -window "$window" -crop "$1" +repage txt:- | tail -n +2; }
 shot() { import -window "$window" "rgb:$1"; }
 # Waits, up to a deadline, until a condition holds, trying again as soon as it fails.
@@ -89,6 +90,16 @@ xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (16 x 16)' ||
 [ "$(pixel 100 100)" = "#808080" ] || fail "label background is $(pixel 100 100)"
 [ "$(region 43x14+273+57)" != "$(region 43x14+273+73)" ] || fail "a mark looks like no mark"
 
+# The Windows program draws its text smoothed at 100 % too: its title row, inside the labels'
+# borders, holds many shades between the grey ground and the letters' colours, where text
+# drawn without smoothing leaves a handful (five: grey, black, white, orange, red).
+if [[ $program == *.zip ]]; then
+    shades=$(import -window "$window" -crop 796x15+5+25 +repage png:- |
+        convert png:- -unique-colors txt:- | tail -n +2 | wc -l)
+    [ "$shades" -ge 40 ] || fail "the title row is drawn in $shades colours, not smoothed"
+    echo "the title row is drawn in $shades colours"
+fi
+
 shot "$work/alice.rgb"
 differs() { shot "$work/now.rgb"; ! cmp -s "$work/now.rgb" "$work/$1"; }
 same() { shot "$work/now.rgb"; cmp -s "$work/now.rgb" "$work/$1"; }
@@ -116,10 +127,75 @@ await "a click on the user name did not change the grid" differs alice.rgb
 xdotool mousemove --window "$window" 134 12 click 1
 await "a click past the last user did not bring back the first" same alice.rgb
 
+# Finding. Ctrl+F asks in a box; typed text and Enter show the next user with a matching path,
+# its rows framed in orange just inside their borders (at the level cell's top left), and F3
+# and Shift+F3 step on through the matches. Alice has /home/alice (write, list) and /pub (list);
+# bob has /home/bob (read).
+marked() { [ "$(pixel 7 $((41 + 16 * $1)))" = "#FF8000" ]; }
+unmarked() { ! marked "$1"; }
+box_up() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+box_gone() { ! box_up "$1"; }
+find_user() {
+    key ctrl+f
+    await "Ctrl+F did not ask what to find" box_up 'Find a user'
+    xdotool type --delay 30 "$1"
+    key Return
+    await "the find box did not close on Enter" box_gone 'Find a user'
+}
+find_user bob
+await "finding bob by his path did not show him with his row marked" marked 1
+differs alice.rgb || fail "finding bob left alice on show"
+find_user write
+await "finding by a right did not show alice's first row marked" marked 1
+unmarked 2 || fail "alice's /pub grants no write, yet is marked"
+find_user 'pub list'
+await "finding by a path and a right did not mark alice's /pub" marked 2
+unmarked 1 || fail "alice's home path does not hold pub, yet is marked"
+find_user 'home read'
+await "finding home read from alice did not show bob" differs alice.rgb
+await "bob's row is not marked" marked 1
+shot "$work/bob-found.rgb"
+key F3
+await "F3 did not go on to alice" differs bob-found.rgb
+marked 1 || fail "F3 showed alice without her row marked"
+key shift+F3
+await "Shift+F3 did not come back to bob" same bob-found.rgb
+# No match: a message box says so, and the view behind it stays as it was.
+find_user nowhere
+await "no message said that nothing matches" box_up Permora
+key Return
+await "the message did not close" box_gone Permora
+same bob-found.rgb || fail "a search without a match changed the view"
+key Escape
+await "Escape did not end the marks" unmarked 1
+key Home
+await "the first user does not look as at the start after the search ended" same alice.rgb
+
+# Copying: Ctrl+C puts alice on the clipboard as text, every path a line of tab-separated
+# cells, and as an HTML table; read back from the display by a Qt program of the project's,
+# as no clipboard tool comes with Debian's X server.
+# The reader beside a build's program, or else one built as `make run` builds the program.
+reader="$(dirname "$program")/../tools/clipboard"
+if [ ! -x "$reader" ]; then
+    configure_program_build
+    cmake --build "$ROOT/$BUILD_RUN" --target clipboard >/dev/null
+    reader="$ROOT/$BUILD_RUN/tools/clipboard"
+fi
+key ctrl+c
+mark=$'\u00a4'
+expected=$(printf '%s\n' alice \
+    $'Level\tPath\tRoot?\tHome?\tCreate Dirs?\tRemove Dirs?\tRead Files?\tWrite Files?\tDel Files?\tList?\tExecute?\tRecursive?' \
+    $'1\t/home/alice\t'"$mark"$'\t'"$mark"$'\t\t\t'"$mark"$'\t'"$mark"$'\t\t'"$mark"$'\t\t'"$mark" \
+    $'2\t/pub\t\t\t\t\t'"$mark"$'\t\t\t'"$mark"$'\t\t')
+copied_text() { [ "$(env QT_QPA_PLATFORM=xcb "$reader" 2>/dev/null | tr -d '\r')" = "$expected" ]; }
+copied_html() { env QT_QPA_PLATFORM=xcb "$reader" --html 2>/dev/null | grep -q '<td>/home/alice</td>'; }
+await "Ctrl+C did not put alice on the clipboard as text" copied_text
+await "Ctrl+C did not put alice on the clipboard as HTML" copied_html
+
 # Closing as the window manager's close button does.
 wmctrl -c "$caption"
 timeout 30 tail --pid="$program_pid" -f /dev/null || fail "the program did not exit on close; it said: $(cat "$work/program.log")"
 status=0
 wait "$program_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program exited with status $status"
-echo "real window: found, looked at, keys pressed, clicked and closed"
+echo "real window: found, looked at, keys pressed, clicked, searched, copied and closed"

@@ -27,7 +27,13 @@ QString LicenceFolder() {
 QString AboutText() {
     // The Qt named is the one the program runs on: on Windows its libraries lie beside the
     // program and may be replaced, as the LGPL allows.
-    return QStringLiteral("Permora %1\n\n%2.\n\nPermora is free software under the MIT licence.\n\n"
+    return QStringLiteral("Permora %1\n\n%2.\n\n"
+                          "Space or a click on the name shows the next user, Backspace the one "
+                          "before. Ctrl+F finds a user by text in its paths and by rights, as in "
+                          "\"pub write\"; F3 and Shift+F3 show the next and the previous match, "
+                          "and Escape ends the search. Ctrl+C copies the user on show. F5 reads "
+                          "the report again.\n\n"
+                          "Permora is free software under the MIT licence.\n\n"
                           "It uses Qt %3, under the GNU Lesser General Public License, version 3 "
                           "(LGPL-3.0).\n\nThe licence texts are in \"%4\".")
         .arg(QStringLiteral(PERMORA_VERSION), QStringLiteral(PERMORA_DESCRIPTION),

@@ -3,6 +3,8 @@
 #include "form_main.h"
 
 #include "about_box.h"
+#include "find_box.h"
+#include "find_text.h"
 #include "grid_columns.h"
 #include "grid_paint.h"
 #include "load_report.h"
@@ -10,13 +12,16 @@
 #include "system_menu.h"
 #include "task_bar.h"
 #include "title_font.h"
+#include "user_copy.h"
 #include "user_list.h"
 #include "user_view.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -75,6 +80,14 @@ constexpr int kNameMargin = kFocusInset + 2;
 // Right of the name, on the window's own ground: where the note on a cut user stands.
 const QRect kCutNoteRect(Pixels(960 + 2115) + 6, Pixels(60), Pixels(kClientWidth - 960 - 2115) - 12,
                          Pixels(kLabelHeight));
+
+// A search's matching row is marked by a frame just inside its border, in the grid's orange:
+// it stands out on the grey ground without hiding a border or a mark.
+QRect MarkOfRow(const UserGrid& grid, int row) {
+    const auto at = static_cast<std::size_t>(row);
+    const QRect across = grid.LabelLevel[at]->geometry().united(grid.LabelRecurse[at]->geometry());
+    return across.adjusted(1, 1, -1, -1);
+}
 
 // A failed reload's message, which also says that the view did not change and how old it is.
 LoadFailure StillShown(LoadFailure failure, const QDateTime& readAt) {
@@ -174,6 +187,12 @@ void FormMain::paintEvent(QPaintEvent*) {
         painter.fillRect(ground, kLabelGround);
     for (const QRect& line : m_paint.lines)
         painter.fillRect(line, Qt::black);
+    if (m_match) {
+        painter.setPen(TextColourOf(TextColour::Orange));
+        for (const std::int16_t entry : m_match->entries)
+            if (entry < UserGrid::kRows) // those past the rows shown the tooltip tells
+                painter.drawRect(MarkOfRow(m_grid, entry).adjusted(0, 0, -1, -1));
+    }
     if (!m_grid.CutNote.isEmpty()) {
         painter.setPen(TextColourOf(TextColour::Orange));
         painter.drawText(kCutNoteRect, Qt::AlignLeft | Qt::AlignVCenter, m_grid.CutNote);
@@ -213,6 +232,26 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
             HandleReload();
             return true;
         }
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (key->key() == Qt::Key_F && modifiers == Qt::ControlModifier) {
+            HandleFind(true, +1);
+            return true;
+        }
+        if (key->key() == Qt::Key_F3 && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
+            HandleFind(false, modifiers == Qt::ShiftModifier ? -1 : +1);
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+            if (m_match) {
+                EndFind();
+                ShowCurrentUser(Display::Later);
+            }
+            return true;
+        }
+        if (key->key() == Qt::Key_C && modifiers == Qt::ControlModifier) {
+            CopyUserOnShow();
+            return true;
+        }
         if (const Move move = MoveForKey(key->key(), key->modifiers()); move != Move::None) {
             ShowUserNumber(UserAfter(move, m_grid.CurrentUser, UserCount()));
             return true;
@@ -236,8 +275,67 @@ void FormMain::ShowUserNumber(std::optional<std::int16_t> user) {
     // Without a user there is nothing to move to; the load has already said why.
     if (!user || UserCount() == 0)
         return;
+    EndFind();
     m_grid.CurrentUser = *user;
     ShowCurrentUser(Display::Later);
+}
+
+void FormMain::HandleFind(bool ask, int step) {
+    if (ask || !m_lastFind) {
+        const std::optional<QString> typed =
+            AskFind(this, m_lastFind ? m_lastFind->typed : QString());
+        if (!typed)
+            return;
+        FindQuery query = ParseFind(*typed);
+        if (IsEmpty(query)) // nothing to find is as good as a cancel
+            return;
+        m_lastFind = std::move(query);
+    }
+    const std::optional<FindMatch> match = FindUser(*m_lastFind, m_grid.CurrentUser, step);
+    if (!match) {
+        // The view stays as it was, with the marks of an earlier search and their note, which
+        // tell of the search they answer.
+        ReportFailure(
+            {LoadFailure::Kind::IndexOutOfRange, NothingFound(*m_lastFind).toStdString()});
+        return;
+    }
+    ShowMatch(*match);
+}
+
+void FormMain::ShowMatch(const FindMatch& match) {
+    EndFind();
+    m_match = match;
+    m_grid.FindNote = MatchNote(*m_lastFind, match);
+    UpdateMarkedRows();
+    m_grid.CurrentUser = match.user;
+    ShowCurrentUser(Display::Later);
+}
+
+void FormMain::EndFind() {
+    if (!m_match)
+        return;
+    UpdateMarkedRows();
+    m_match.reset();
+    m_grid.FindNote.clear();
+}
+
+void FormMain::UpdateMarkedRows() {
+    if (!m_match)
+        return;
+    for (const std::int16_t entry : m_match->entries)
+        if (entry < UserGrid::kRows)
+            update(MarkOfRow(m_grid, entry));
+}
+
+void FormMain::CopyUserOnShow() const {
+    const auto user = FindUser(m_grid.CurrentUser);
+    if (!user || UserCount() == 0)
+        return; // nothing on show
+    const CopiedUser copied = CopyUser(**user);
+    auto* data = new QMimeData;
+    data->setText(copied.text);
+    data->setHtml(copied.html);
+    QGuiApplication::clipboard()->setMimeData(data); // which owns it from here
 }
 
 void FormMain::ShowCurrentUser(Display display) {
@@ -274,6 +372,7 @@ void FormMain::HandleReload() {
     }
     if (UserCount() == 0) {
         // Nothing is on show to keep: the reload is a load as at start.
+        EndFind();
         const QString note = m_grid.CutNote;
         ShowNoUser(m_grid);
         if (m_grid.CutNote != note)
@@ -295,6 +394,7 @@ void FormMain::HandleReload() {
         return;
     }
     m_readAt = QDateTime::currentDateTime();
+    EndFind(); // the marks were of the list as it was
     m_grid.CurrentUser = UserNamed(kept.name, kept.occurrence).value_or(1);
     ShowCurrentUser(Display::Later);
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "find_user.h"
 #include "grid_paint.h"
 #include "load_failure.h"
 #include "navigation.h"
@@ -15,7 +16,7 @@
 #include <string>
 
 // The program's only window: the user grid, and the one place that turns what the user does
-// (a click on the name, a key, typed letters, F5) into the user to show.
+// (a click on the name, a key, typed letters, F5, a search) into the user to show.
 class FormMain : public QWidget {
     Q_OBJECT
 
@@ -52,8 +53,20 @@ private:
     // Reads the report again. A read that gives no users leaves the list and the view as they
     // were, and says so.
     void HandleReload();
-    // Shows `user` as the current one, if there is a user to show.
+    // Shows `user` as the current one, if there is a user to show, ending any search's marks.
     void ShowUserNumber(std::optional<std::int16_t> user);
+    // Ctrl+F, F3 and Shift+F3: asks what to find when `ask` or when nothing has been searched
+    // yet, then shows the next matching user in the direction `step`, or says that none
+    // matches and leaves the view.
+    void HandleFind(bool ask, int step);
+    // Shows a search's match and marks its rows.
+    void ShowMatch(const FindMatch& match);
+    // Unmarks the rows of the match on show, if any; the caller shows the user again.
+    void EndFind();
+    // The rows of the match on show, to repaint when they are marked or unmarked.
+    void UpdateMarkedRows();
+    // Ctrl+C: the user on show to the clipboard, as text and as HTML.
+    void CopyUserOnShow() const;
     void ShowCurrentUser(Display display);
     void ReportFailure(const LoadFailure& failure) { m_reportFailure(this, failure); }
 
@@ -63,4 +76,8 @@ private:
     GridPaint m_paint;     // the labels' grounds and borders
     TypeAhead m_typeAhead; // what has been typed towards a user's name
     QDateTime m_readAt;    // when the list on show was read
+    // The last search, kept while the program runs, and the match on show whose rows are
+    // marked.
+    std::optional<FindQuery> m_lastFind;
+    std::optional<FindMatch> m_match;
 };

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Permora developers
 // SPDX-License-Identifier: MIT
 #include "failure_box.h"
+#include "font_rendering.h"
 #include "form_main.h"
 #include "program_icon.h"
 
@@ -8,6 +9,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    ChooseFontRendering();
     QApplication::setWindowIcon(ProgramIcon());
     // The desktop entry's name, by which Wayland shells match the window to its entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("permora"));

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -31,8 +32,11 @@ void AddFacesBesideTheProgram() {
     (void)added;
 }
 
+// The titles are measured as they are drawn: with the hinting the platform chose for all text
+// (font_rendering.h), which moves the letters' advances.
 QFont Bold(const QString& family, double points) {
     QFont font(family);
+    font.setHintingPreference(QGuiApplication::font().hintingPreference());
     font.setPointSizeF(points);
     font.setBold(true);
     return font;

@@ -27,4 +27,8 @@ struct UserGrid {
     // "28 of 35 paths shown" while the user on show has more paths than the grid has rows,
     // else empty: the window shows it beside the name.
     QString CutNote;
+
+    // Which match of a search the user on show is, while the window marks its matching rows,
+    // else empty: the name's tooltip and description tell it.
+    QString FindNote;
 };

@@ -8,6 +8,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QTextDocument>
 #include <array>
 #include <string>
 
@@ -127,15 +128,20 @@ void ShowPosition(UserGrid& grid, int entries) {
     const QString position =
         UserCount() == 0
             ? QString()
-            : QStringLiteral("User %1 of %2. %3Click or press Space for the next user, Backspace "
+            : QStringLiteral("User %1 of %2. %3%4Click or press Space for the next user, Backspace "
                              "for the one before, or type the first letters of a name.")
                   .arg(QString::number(grid.CurrentUser), QString::number(UserCount()),
+                       grid.FindNote.isEmpty() ? QString() : grid.FindNote + QLatin1Char(' '),
                        grid.CutNote.isEmpty() ? QString() : grid.CutNote + QStringLiteral(". "));
     SetReaderDescription(name, position);
     if (position.isEmpty())
         return;
+    // The find note quotes what was typed, which a tooltip might take for markup.
     const QString cut = name->toolTip(); // the whole name, when it does not fit
-    name->setToolTip(cut.isEmpty() ? position : cut + QStringLiteral("<p>%1</p>").arg(position));
+    if (cut.isEmpty() && !Qt::mightBeRichText(position))
+        name->setToolTip(position);
+    else
+        name->setToolTip(cut + QStringLiteral("<p>%1</p>").arg(position.toHtmlEscaped()));
 }
 
 } // namespace

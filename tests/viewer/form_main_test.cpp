@@ -8,16 +8,21 @@
 #include "form_main.h"
 #include "load_report.h"
 #include "navigation.h"
+#include "user_copy.h"
 #include "user_list.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,6 +95,17 @@ private slots:
     void pathsStandOnLinesOfTheirOwn();
     void failureBoxShowsThePathWhole();
     void f1OpensTheAboutBox();
+    void findShowsTheNextMatchRoundTheList_data();
+    void findShowsTheNextMatchRoundTheList();
+    void f3AndShiftF3StepThroughTheMatches();
+    void f3BeforeAnySearchAsks();
+    void nothingFoundSaysSoAndKeepsTheView_data();
+    void nothingFoundSaysSoAndKeepsTheView();
+    void navigationEndsTheMarks_data();
+    void navigationEndsTheMarks();
+    void matchesPastTheRowsShownCount();
+    void typedMarkupStaysText();
+    void ctrlCCopiesTheUserOnShow();
     void loadAndTwentyClicks();
 };
 
@@ -636,6 +652,349 @@ void FormMainTest::f1OpensTheAboutBox() {
     // The box is all F1 does: the view stays on its user.
     QCOMPARE(opened.user(), QStringLiteral("alice"));
     QVERIFY(opened.failures.empty());
+}
+
+namespace {
+
+// A person at the find box: waits until it is up, reads what it offers, types `typed` over it
+// and presses Enter, or with `cancel` presses Escape. Answers every box while it lives.
+struct AnsweredFind {
+    QString typed;
+    bool cancel = false;
+    int asked = 0;
+    QString offered, selected; // the box's text as it came up, and what of it was selected
+    QTimer answer;
+
+    AnsweredFind() {
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (box == nullptr)
+                return;
+            ++asked;
+            auto* edit = box->findChild<QLineEdit*>();
+            offered = edit->text();
+            selected = edit->selectedText();
+            if (cancel) {
+                QTest::keyClick(edit, Qt::Key_Escape);
+                return;
+            }
+            // Over the selected text; what a key of its own cannot type goes in as a paste.
+            if (std::ranges::all_of(typed, [](QChar c) { return c.unicode() < 0x80; }))
+                QTest::keyClicks(edit, typed);
+            else
+                edit->insert(typed);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        answer.start();
+    }
+};
+
+// The rows 1 to 28 that the window marks as a search's matches.
+QList<int> MarkedRows(const Opened& opened) {
+    const QImage shot = opened.window->grab().toImage();
+    QList<int> marked;
+    for (int row = 1; row < UserGrid::kRows; ++row) {
+        const QRect level = opened.window->Grid().LabelLevel[std::size_t(row)]->geometry();
+        if (shot.pixelColor(level.left() + 3, level.top() + 1) == QColor(255, 128, 0))
+            marked << row;
+    }
+    return marked;
+}
+
+void Find(const Opened& opened, AnsweredFind& person, const QString& typed) {
+    person.typed = typed;
+    QTest::keyClick(opened.window->Grid().LabelUser, Qt::Key_F, Qt::ControlModifier);
+}
+
+const QStringList kExampleUsers{"", "alice", "anonymous", "bob", "admin", "uploader"};
+
+} // namespace
+
+// Ctrl+F and Enter show the next user after the one on show that has a path holding the text
+// (in any case) and granting the rights named after it, round the end of the list, the user on
+// show last; its matching rows are marked, and its name tells which match it is.
+void FormMainTest::findShowsTheNextMatchRoundTheList_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("by path") << 1 << "pub" << 2 << QList<int>{1}
+                             << "Match 2 of 3 users for \"pub\": 1 path matches.";
+    QTest::newRow("round the end") << 3 << "pub" << 1 << QList<int>{2} << "Match 1 of 3 users";
+    QTest::newRow("in any case") << 1 << "d:\\" << 4 << QList<int>{2} << "Match 2 of 2 users";
+    QTest::newRow("by a right alone")
+        << 2 << "create" << 3 << QList<int>{1} << "Match 2 of 3 users for \"create\"";
+    QTest::newRow("several rows") << 4 << "Create Dirs?" << 1 << QList<int>{1, 3, 4}
+                                  << "Match 1 of 3 users for \"Create Dirs?\": 3 paths match.";
+    QTest::newRow("narrowed by a right: bob's pub is not recursive")
+        << 2 << "pub recursive" << 1 << QList<int>{2} << "Match 1 of 2 users";
+    QTest::newRow("path and right")
+        << 4 << "ftp write" << 5 << QList<int>{1} << "Match 4 of 4 users";
+    QTest::newRow("two rights") << 1 << "incoming write list" << 2 << QList<int>{2}
+                                << "Match 2 of 2 users";
+    QTest::newRow("the user on show last")
+        << 4 << "logs" << 4 << QList<int>{3} << "Match 1 of 1 users for \"logs\"";
+}
+
+void FormMainTest::findShowsTheNextMatchRoundTheList() {
+    QFETCH(int, from);
+    QFETCH(QString, typed);
+    QFETCH(int, to);
+    QFETCH(QList<int>, rows);
+    QFETCH(QString, note);
+    const Prefix prefix = Prefix::Fixture("../../examples/UserPathsReport.txt");
+    const Opened opened;
+    QLabel* name = opened.window->Grid().LabelUser;
+    for (int step = 1; step < from; ++step)
+        opened.click();
+    QCOMPARE(MarkedRows(opened), QList<int>());
+    AnsweredFind person;
+    Find(opened, person, typed);
+    QCOMPARE(person.asked, 1);
+    QCOMPARE(opened.user(), kExampleUsers[to]);
+    QCOMPARE(MarkedRows(opened), rows);
+    QVERIFY2(name->toolTip().startsWith(QStringLiteral("User %1 of 5. %2").arg(to).arg(note)),
+             qPrintable(name->toolTip()));
+    QVERIFY(name->toolTip().contains("F3 shows the next match"));
+    QCOMPARE(name->accessibleDescription(), name->toolTip());
+    QVERIFY(opened.failures.empty());
+}
+
+// F3 and Shift+F3 go on through the users that match the last search, either way round the
+// list, without asking again.
+void FormMainTest::f3AndShiftF3StepThroughTheMatches() {
+    const Prefix prefix = Prefix::Fixture("../../examples/UserPathsReport.txt");
+    const Opened opened;
+    QLabel* name = opened.window->Grid().LabelUser;
+    AnsweredFind person;
+    Find(opened, person, "C:\\ftp\\pub");
+    struct Step {
+        int key, modifiers;
+        const char* user;
+        QList<int> rows;
+        const char* note;
+    };
+    const Step steps[] = {
+        {0, 0, "anonymous", {1}, "Match 2 of 3 users"},
+        {Qt::Key_F3, Qt::NoModifier, "bob", {2}, "Match 3 of 3 users"},
+        {Qt::Key_F3, Qt::NoModifier, "alice", {2}, "Match 1 of 3 users"},
+        {Qt::Key_F3, Qt::ShiftModifier, "bob", {2}, "Match 3 of 3 users"},
+        {Qt::Key_F3, Qt::ShiftModifier, "anonymous", {1}, "Match 2 of 3 users"},
+        {Qt::Key_F3, Qt::ShiftModifier, "alice", {2}, "Match 1 of 3 users"},
+        {Qt::Key_F3, Qt::ShiftModifier, "bob", {2}, "Match 3 of 3 users"},
+    };
+    for (const Step& step : steps) {
+        if (step.key != 0)
+            QTest::keyClick(name, Qt::Key(step.key), Qt::KeyboardModifiers(step.modifiers));
+        QCOMPARE(opened.user(), QString::fromLatin1(step.user));
+        QCOMPARE(MarkedRows(opened), step.rows);
+        QVERIFY2(name->toolTip().contains(step.note), qPrintable(name->toolTip()));
+    }
+    QCOMPARE(person.asked, 1);
+    QVERIFY(opened.failures.empty());
+}
+
+// Before any search F3 asks what to find, as Ctrl+F does; Ctrl+F offers the last search,
+// selected, and a cancelled box leaves the view and its marks as they were.
+void FormMainTest::f3BeforeAnySearchAsks() {
+    const Prefix prefix = Prefix::Fixture("../../examples/UserPathsReport.txt");
+    const Opened opened;
+    QLabel* name = opened.window->Grid().LabelUser;
+    AnsweredFind person;
+    person.typed = "bob";
+    QTest::keyClick(name, Qt::Key_F3);
+    QCOMPARE(person.asked, 1);
+    QCOMPARE(person.offered, QString());
+    QCOMPARE(opened.user(), QStringLiteral("bob"));
+    QCOMPARE(MarkedRows(opened), QList<int>{1});
+    person.cancel = true;
+    QTest::keyClick(name, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(person.asked, 2);
+    QCOMPARE(person.offered, QStringLiteral("bob"));
+    QCOMPARE(person.selected, QStringLiteral("bob"));
+    QCOMPARE(opened.user(), QStringLiteral("bob"));
+    QCOMPARE(MarkedRows(opened), QList<int>{1});
+    // An empty search is no search: the view stays, and the last search with it.
+    person.cancel = false;
+    Find(opened, person, "  ");
+    QCOMPARE(opened.user(), QStringLiteral("bob"));
+    QTest::keyClick(name, Qt::Key_Home);
+    QTest::keyClick(name, Qt::Key_F3);
+    QCOMPARE(person.asked, 3);
+    QCOMPARE(opened.user(), QStringLiteral("bob"));
+    QVERIFY(opened.failures.empty());
+}
+
+// When no user matches, a message says so and names what was searched; the view, its user, its
+// rows and an earlier search's marks, stays as it was, and the search is kept to be corrected.
+void FormMainTest::nothingFoundSaysSoAndKeepsTheView_data() {
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("says");
+    const QString example = "../../examples/UserPathsReport.txt";
+    QTest::newRow("a path") << example << "nowhere"
+                            << "Nothing matches \"nowhere\": no user has a path that holds "
+                               "\"nowhere\", in any case.";
+    QTest::newRow("a path and a right")
+        << example << "Logs Write"
+        << "Nothing matches \"Logs Write\": no user has a path that holds \"logs\", in any case, "
+           "and is marked Write Files.";
+    QTest::newRow("rights alone") << "example.txt"
+                                  << "home? execute? remove"
+                                  << "Nothing matches \"home? execute? remove\": no user has a "
+                                     "path marked Home, Remove Dirs and Execute.";
+    QTest::newRow("a character no report holds")
+        << example << QString::fromUtf8("pub \xE2\x86\x92")
+        << QString::fromUtf8("Nothing matches \"pub \xE2\x86\x92\": it holds a character that no "
+                             "report holds");
+}
+
+void FormMainTest::nothingFoundSaysSoAndKeepsTheView() {
+    QFETCH(QString, report);
+    QFETCH(QString, typed);
+    QFETCH(QString, says);
+    const Prefix prefix = Prefix::Fixture(report);
+    const Opened opened;
+    QLabel* name = opened.window->Grid().LabelUser;
+    AnsweredFind person;
+    Find(opened, person, "pub"); // an earlier search, whose marks stay
+    const QList<int> marked = MarkedRows(opened);
+    QVERIFY(!marked.isEmpty());
+    auto view = [&] {
+        QStringList texts{opened.user(), name->toolTip(), name->accessibleDescription()};
+        for (const GridColumn& column : kGridColumns)
+            for (int row = 0; row < UserGrid::kRows; ++row)
+                texts << opened.cell(column.name, row);
+        return texts;
+    };
+    const QStringList before = view();
+    Find(opened, person, typed);
+    QCOMPARE(opened.failures.size(), std::size_t{1});
+    const QString message = QString::fromStdString(opened.failures[0].description);
+    QVERIFY2(message.startsWith(says), qPrintable(message));
+    QCOMPARE(view(), before);
+    QCOMPARE(MarkedRows(opened), marked);
+    // F3 searches the same again, and says so again; the box offers it to be corrected.
+    QTest::keyClick(name, Qt::Key_F3);
+    QCOMPARE(person.asked, 2);
+    QCOMPARE(opened.failures.size(), std::size_t{2});
+    QCOMPARE(view(), before);
+    person.cancel = true;
+    QTest::keyClick(name, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(person.offered, typed);
+}
+
+// Escape ends a search's marks, and so does every other way of moving; the user on show stays
+// for Escape, and F3 takes the search up again from wherever the view then stands.
+void FormMainTest::navigationEndsTheMarks_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("user");
+    QTest::newRow("Escape") << "Escape"
+                            << "anonymous";
+    QTest::newRow("Space") << "Space"
+                           << "bob";
+    QTest::newRow("Home") << "Home"
+                          << "alice";
+    QTest::newRow("click") << "click"
+                           << "bob";
+    QTest::newRow("typed letters") << "typed"
+                                   << "uploader";
+    QTest::newRow("F5") << "F5"
+                        << "anonymous";
+}
+
+void FormMainTest::navigationEndsTheMarks() {
+    QFETCH(QString, how);
+    QFETCH(QString, user);
+    const Prefix prefix = Prefix::Fixture("../../examples/UserPathsReport.txt");
+    const Opened opened;
+    QLabel* name = opened.window->Grid().LabelUser;
+    AnsweredFind person;
+    Find(opened, person, "pub");
+    QCOMPARE(opened.user(), QStringLiteral("anonymous"));
+    QCOMPARE(MarkedRows(opened), QList<int>{1});
+    if (how == "click")
+        opened.click();
+    else if (how == "typed")
+        QTest::keyClicks(name, "up");
+    else
+        QTest::keyClick(name, how == "Escape"  ? Qt::Key_Escape
+                              : how == "Space" ? Qt::Key_Space
+                              : how == "Home"  ? Qt::Key_Home
+                                               : Qt::Key_F5);
+    QCOMPARE(opened.user(), user);
+    QCOMPARE(MarkedRows(opened), QList<int>());
+    QVERIFY2(!name->toolTip().contains("Match"), qPrintable(name->toolTip()));
+    QVERIFY(!name->accessibleDescription().contains("Match"));
+    QTest::keyClick(name, Qt::Key_F3);
+    QCOMPARE(person.asked, 1);
+    QVERIFY(!MarkedRows(opened).isEmpty());
+    QVERIFY(opened.failures.empty());
+}
+
+// A user's paths past the 28 rows shown are searched too: the name says the match lies past
+// the rows shown, and no row on show is marked for it.
+void FormMainTest::matchesPastTheRowsShownCount() {
+    const Prefix prefix = Prefix::Fixture("thirty_entries.txt");
+    const Opened opened;
+    QLabel* name = opened.window->Grid().LabelUser;
+    QCOMPARE(opened.failures.size(), std::size_t{1}); // the cut, told at the start
+    AnsweredFind person;
+    Find(opened, person, "dir30");
+    QCOMPARE(opened.user(), QStringLiteral("many"));
+    QCOMPARE(MarkedRows(opened), QList<int>());
+    QVERIFY2(name->toolTip().contains(
+                 "Match 1 of 1 users for \"dir30\": 1 path matches, past the 28 rows shown."),
+             qPrintable(name->toolTip()));
+    QVERIFY(name->toolTip().contains("28 of 30 paths shown"));
+    Find(opened, person, "dir2");
+    QCOMPARE(MarkedRows(opened), QList<int>({20, 21, 22, 23, 24, 25, 26, 27, 28}));
+    QVERIFY2(name->toolTip().contains("10 paths match, 1 of them past the 28 rows shown."),
+             qPrintable(name->toolTip()));
+    QCOMPARE(opened.failures.size(), std::size_t{1});
+}
+
+// What was typed reaches the name's tooltip as text, never as markup.
+void FormMainTest::typedMarkupStaysText() {
+    const Prefix prefix("USERS AND THEIR ASSIGNED PATHS\r\neve\r\n  [1] /a<b>c: Read\r\n");
+    const Opened opened;
+    QLabel* name = opened.window->Grid().LabelUser;
+    AnsweredFind person;
+    Find(opened, person, "<b>");
+    QCOMPARE(MarkedRows(opened), QList<int>{1});
+    QTextDocument shown;
+    shown.setHtml(name->toolTip());
+    QVERIFY2(shown.toPlainText().contains("for \"<b>\""), qPrintable(name->toolTip()));
+    QVERIFY(name->accessibleDescription().contains("for \"<b>\""));
+}
+
+// Ctrl+C puts the user on show on the clipboard, as text and as HTML, every path of it, also
+// those past the rows shown; the view stays.
+void FormMainTest::ctrlCCopiesTheUserOnShow() {
+    const Prefix prefix = Prefix::Fixture("thirty_entries.txt");
+    const Opened opened;
+    QLabel* name = opened.window->Grid().LabelUser;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    for (const char* user : {"many", "few"}) {
+        if (QString::fromLatin1(user) != opened.user())
+            opened.click();
+        clipboard->clear();
+        QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* data = clipboard->mimeData();
+        QVERIFY(data != nullptr);
+        const CopiedUser expected = CopyUser(Users[std::size_t(opened.window->Grid().CurrentUser)]);
+        QCOMPARE(data->text(), expected.text);
+        QVERIFY(data->hasHtml());
+        QCOMPARE(data->html(), expected.html);
+        QCOMPARE(opened.user(), QString::fromLatin1(user));
+    }
+    opened.click();
+    QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(clipboard->text().startsWith("many\nLevel\tPath\t"));
+    QCOMPARE(clipboard->text().count('\n'), 2 + 30);
+    QVERIFY(clipboard->text().contains("\n4\t/dir30\t"));
 }
 
 // The whole of a run, load and twenty clicks through the example report, for the sanitizer
