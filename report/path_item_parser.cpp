@@ -153,7 +153,7 @@ LoadFailure NoPath(std::string_view item, Missing missing) {
 } // namespace
 
 std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry& entry,
-                                               std::string_view& path) {
+                                               std::string_view& level, std::string_view& path) {
     const std::size_t missing = MissingBlanks(item);
 
     const std::size_t levelEnd = LevelEnd(item);
@@ -165,7 +165,7 @@ std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry&
     const std::size_t levelBegin = 3 - missing;
     if (levelEnd < levelBegin)
         return std::unexpected(NoPath(item, Missing::Colon));
-    entry.Level = {item.data() + levelBegin, levelEnd - levelBegin};
+    level = {item.data() + levelBegin, levelEnd - levelBegin};
 
     // The server ends the rights with "+ Applies for subdirs" where it writes it at all. That
     // phrase holds neither a colon nor a part of another keyword, so it is taken off whole, and
@@ -182,7 +182,7 @@ std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry&
     const std::size_t pathEnd = ReadRightsBack(searched, levelEnd + 1, entry);
     const std::size_t pathBegin = levelEnd + 2;
     if (pathEnd == std::string_view::npos || pathEnd < pathBegin) {
-        entry = PathEntry{.Level = entry.Level}; // the level alone, without the rights read
+        entry = PathEntry{}; // the level alone: the rights read so far are dropped
         return std::unexpected(
             NoPath(item, pathEnd == std::string_view::npos ? Missing::Colon : Missing::Room));
     }
