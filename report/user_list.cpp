@@ -43,27 +43,35 @@ inline bool Reached(std::string_view text, std::uint32_t& at) { // inline: every
     return true;
 }
 
-// Has `ParsePathItem` fill `entry` from `item`, and keeps where the level and the path stand:
-// as offsets into the report where they reach it, else as views in the aside table, into the
-// report or into a copy of the item.
-inline std::expected<void, LoadFailure> Fill(std::string_view item, PathEntry& entry) {
-    std::uint32_t at = 0;
-    const bool reached = Reached(item, at);
-    const std::string_view text = reached ? item : Keep(item);
+// Has `ParsePathItem` fill `entry` from `item`, which offsets into the report cannot reach,
+// and keeps its level and path as views in the aside table, into the report or into a copy of
+// the item. Apart from Fill, as only a caller's text or a report past 4 GiB comes here.
+[[gnu::noinline]] std::expected<void, LoadFailure> FillAside(std::string_view item,
+                                                             PathEntry& entry) {
     std::string_view level;
     std::string_view path;
-    auto parsed = ParsePathItem(text, entry, level, path);
-    // A level without its "]" is blank, its place in the item does not matter.
-    const std::size_t levelAt = level.data() == nullptr ? 0 : level.data() - text.data();
-    if (reached) {
-        entry.LevelAt = at + static_cast<std::uint32_t>(levelAt);
-        entry.LevelSize = static_cast<std::uint32_t>(level.size());
-        entry.PathSize = static_cast<std::uint32_t>(path.size());
-    } else {
-        entry.Aside = true;
-        entry.LevelAt = static_cast<std::uint32_t>(kept.aside.size());
-        kept.aside.push_back({level, path});
-    }
+    auto parsed = ParsePathItem(Keep(item), entry, level, path);
+    entry.Aside = true;
+    entry.LevelAt = static_cast<std::uint32_t>(kept.aside.size());
+    kept.aside.push_back({level, path});
+    return parsed;
+}
+
+// Has `ParsePathItem` fill `entry` from `item`, and keeps where the level and the path stand:
+// as offsets into the report where they reach it, else as FillAside does.
+inline std::expected<void, LoadFailure> Fill(std::string_view item, PathEntry& entry) {
+    std::uint32_t at = 0;
+    if (!Reached(item, at)) [[unlikely]]
+        return FillAside(item, entry);
+    std::string_view level;
+    std::string_view path;
+    auto parsed = ParsePathItem(item, entry, level, path);
+    // A level without its "]" is blank, and its place in the item does not matter.
+    if (level.data() != nullptr)
+        at += static_cast<std::uint32_t>(level.data() - item.data());
+    entry.LevelAt = at;
+    entry.LevelSize = static_cast<std::uint32_t>(level.size());
+    entry.PathSize = static_cast<std::uint32_t>(path.size());
     return parsed;
 }
 
@@ -150,17 +158,12 @@ std::expected<const UserRecord*, LoadFailure> FindUser(std::int16_t user) {
                                            (count == 1 ? " user." : " users.")});
 }
 
-std::expected<void, LoadFailure> AddPathEntry(std::int16_t user, std::string_view item) {
-    // Append first, then parse: an item the parser cannot read still gives the user a row. The
-    // loader only ever appends to the newest user, whose slots end the table, in room made
-    // beforehand, and so touches no other user; anything else points all users at their slots
-    // again.
-    if (user >= 1 && static_cast<std::size_t>(user) == Users.size() - 1 && !TableFull()) {
-        UserRecord& record = Users.back();
-        PathEntry& entry = kept.entries.emplace_back();
-        record.Entries = {record.Entries.data(), record.Entries.size() + 1};
-        return Fill(item, entry);
-    }
+namespace {
+
+// AddPathEntry for any user but the newest, or once the table is full: apart, so that the
+// loader's way stays short.
+[[gnu::noinline]] std::expected<void, LoadFailure> AddPathEntryElsewhere(std::int16_t user,
+                                                                         std::string_view item) {
     if (user < 1 || user > UserCount())
         return std::unexpected(FindUser(user).error());
     UserRecord& record = Users[static_cast<std::size_t>(user)];
@@ -171,6 +174,23 @@ std::expected<void, LoadFailure> AddPathEntry(std::int16_t user, std::string_vie
     record.Entries = std::span<const PathEntry>(kept.entries).subspan(at + 1 - size, size);
     Repoint();
     return Fill(item, kept.entries[at]);
+}
+
+} // namespace
+
+std::expected<void, LoadFailure> AddPathEntry(std::int16_t user, std::string_view item) {
+    // Append first, then parse: an item the parser cannot read still gives the user a row. The
+    // loader only ever appends to the newest user, whose slots end the table, in room made
+    // beforehand, and so touches no other user; anything else points all users at their slots
+    // again.
+    if (user >= 1 && static_cast<std::size_t>(user) == Users.size() - 1 && !TableFull())
+        [[likely]] {
+        UserRecord& record = Users.back();
+        PathEntry& entry = kept.entries.emplace_back();
+        record.Entries = {record.Entries.data(), record.Entries.size() + 1};
+        return Fill(item, entry);
+    }
+    return AddPathEntryElsewhere(user, item);
 }
 
 std::int16_t EntryCount(const UserRecord& user) {
