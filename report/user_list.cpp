@@ -8,12 +8,14 @@
 
 std::vector<UserRecord> Users;
 
+KeptTexts user_list_detail::kept;
+
 namespace {
+
+using user_list_detail::kept;
 
 const char* const kNoUsers = "The report lists no users, so there is none to show.";
 std::string noUsersReason = kNoUsers;
-
-KeptTexts kept; // what `Users` views
 
 std::string_view Copy(std::string_view text) {
     return kept.copies.emplace_back(text);
@@ -195,18 +197,4 @@ std::expected<void, LoadFailure> AddPathEntry(std::int16_t user, std::string_vie
 
 std::int16_t EntryCount(const UserRecord& user) {
     return static_cast<std::int16_t>(user.Entries.size() - 1);
-}
-
-std::string_view LevelOf(const PathEntry& entry) {
-    if (entry.Aside)
-        return kept.aside[entry.LevelAt].level;
-    return {kept.report.data.get() + entry.LevelAt, entry.LevelSize};
-}
-
-std::string_view PathOf(const PathEntry& entry) {
-    if (entry.Aside)
-        return kept.aside[entry.LevelAt].path;
-    if (entry.PathSize == 0)
-        return {}; // an entry without a path may end where the report does
-    return {kept.report.data.get() + entry.LevelAt + entry.LevelSize + 2, entry.PathSize};
 }

@@ -94,11 +94,29 @@ std::expected<const UserRecord*, LoadFailure> FindUser(std::int16_t user);
 /// The number of entries of a user: its highest entry slot.
 std::int16_t EntryCount(const UserRecord& user);
 
+namespace user_list_detail {
+/// What `Users` views. Only user_list.cpp changes it; it is here so that LevelOf and PathOf,
+/// which the window calls for every entry it searches or shows, are inline.
+extern KeptTexts kept;
+} // namespace user_list_detail
+
 /// The level of an entry of the list `Users` holds.
-std::string_view LevelOf(const PathEntry& entry);
+inline std::string_view LevelOf(const PathEntry& entry) {
+    using user_list_detail::kept;
+    if (entry.Aside)
+        return kept.aside[entry.LevelAt].level;
+    return {kept.report.data.get() + entry.LevelAt, entry.LevelSize};
+}
 
 /// The path of an entry of the list `Users` holds.
-std::string_view PathOf(const PathEntry& entry);
+inline std::string_view PathOf(const PathEntry& entry) {
+    using user_list_detail::kept;
+    if (entry.Aside)
+        return kept.aside[entry.LevelAt].path;
+    if (entry.PathSize == 0)
+        return {}; // an entry without a path may end where the report does
+    return {kept.report.data.get() + entry.LevelAt + entry.LevelSize + 2, entry.PathSize};
+}
 
 /// The path of entry k (0 to EntryCount) of a user of the list `Users` holds.
 inline std::string_view PathOf(const UserRecord& user, std::size_t k) {
