@@ -131,9 +131,16 @@ std::size_t SameOutputFloor() {
     CutLines(text, text + got, [&](const char* p, const char* end) {
         while (p < end && *p == ' ')
             ++p;
-        const auto* bracket = static_cast<const char*>(std::memchr(p, ']', end - p));
-        if (bracket == nullptr || bracket - p > 3)
+        // A path item has its "[" in its first three bytes, behind its flags ("RH[1]"), as the
+        // loader tells them apart; an item with "]" further on is a path item all the same.
+        const char* open = p;
+        while (open < end && open - p < 3 && *open != '[')
+            ++open;
+        if (open == end || open - p == 3)
             return; // a user item
+        const auto* bracket = static_cast<const char*>(std::memchr(open, ']', end - open));
+        if (bracket == nullptr)
+            return;
         const auto* colon = static_cast<const char*>(memrchr(bracket, ':', end - bracket));
         auto at = [&](const char* q) { return static_cast<std::uint32_t>(q - text); };
         offsets.push_back({at(p), at(bracket), at(colon ? colon : end), at(end)});

@@ -100,18 +100,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(loaded || loaded.error().kind != LoadFailure::Kind::IndexOutOfRange || Users.size() == 1);
     const std::string_view block = KeptReportText();
     for (const UserRecord& user : Users) {
-        Check(!user.Entries.empty() && user.Entries.size() == user.Paths.size());
+        Check(!user.Entries.empty());
         Check(Inside(user.Name, block));
-        for (std::size_t k = 0; k < user.Entries.size(); ++k)
-            Check(Inside(user.Paths[k], block) && Inside(user.Entries[k].Level, block));
+        // The loader's texts are all in the block, so no entry needs the aside views.
+        for (const PathEntry& entry : user.Entries)
+            Check(!entry.Aside && Inside(LevelOf(entry), block) && Inside(PathOf(entry), block));
     }
 
     // A failure keeps the level alone; a success with a level has read the rights after the
     // last colon, each keyword wherever it stands in them.
     PathEntry entry;
+    std::string_view level;
     std::string_view path;
-    if (!ParsePathItem(bytes, entry, path)) {
-        Check(path.empty() && entry == PathEntry{.Level = entry.Level});
+    if (!ParsePathItem(bytes, entry, level, path)) {
+        Check(path.empty() && entry == PathEntry{});
     } else if (bytes.contains(']')) {
         const std::string_view rights = bytes.substr(bytes.rfind(':') + 1);
         Check(entry.Create == rights.contains("Create") &&
@@ -122,6 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               entry.Write == rights.contains("Write") &&
               entry.Recurse == rights.contains("+ Applies for subdirs"));
         Check(path.data() + path.size() == rights.data() - 1);
+        Check(path.empty() || path.data() == level.data() + level.size() + 2);
     }
     return 0;
 }

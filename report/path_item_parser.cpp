@@ -17,8 +17,7 @@ namespace {
 // blanks, "R" and "H". The loader drops leading blanks, so "[1] /pub: Read" arrives without its
 // two and "H[1] /pub: Read" without one. Rather than copying the item to put them back, count
 // how many are missing and shift every position by that much.
-std::size_t MissingBlanks(std::string_view item) {
-    const std::size_t bracket = PathItemBracket(item);
+std::size_t MissingBlanks(std::size_t bracket) {
     return bracket == std::string_view::npos ? 0 : 2 - bracket;
 }
 
@@ -72,9 +71,13 @@ bool StandsAt(std::string_view text, std::size_t at, const char (&keyword)[N]) {
     return text.size() - at >= N - 1 && std::memcmp(text.data() + at, keyword, N - 1) == 0;
 }
 
-// Sets the right whose keyword may begin at `at`. The rights text runs to the item's end.
-void ReadKeyword(std::string_view item, std::size_t at, PathEntry& entry) {
+// Sets the right whose keyword may begin at `at`, or tells that `at` is the colon in front of
+// the rights instead: the one look at the byte decides both. The rights text runs to the item's
+// end.
+bool ReadKeyword(std::string_view item, std::size_t at, PathEntry& entry) {
     switch (item[at]) {
+    case ':':
+        return true;
     case 'C':
         if (StandsAt(item, at, "Create"))
             entry.Create = true;
@@ -108,6 +111,7 @@ void ReadKeyword(std::string_view item, std::size_t at, PathEntry& entry) {
     default:
         break;
     }
+    return false;
 }
 
 // Reads the item back from its end to its last ":" at or after `from`, and returns where that
@@ -120,13 +124,14 @@ std::size_t ReadRightsBack(std::string_view item, std::size_t from, PathEntry& e
     while (end > from) {
         const std::size_t count = std::min<std::size_t>(8, end - from);
         const std::size_t chunk = end - count;
-        for (std::uint64_t marks = Marks(Lanes(item.data() + chunk, count)); marks != 0;) {
-            const int bit = 63 - std::countl_zero(marks); // the last mark first
-            const std::size_t at = chunk + static_cast<std::size_t>(bit) / 8;
-            if (item[at] == ':')
+        // Byte-reversed, the chunk's last byte is lane 0: the lowest mark is the last one, and
+        // taking marks lowest first is cheap.
+        const std::uint64_t reversed = std::byteswap(Lanes(item.data() + chunk, count));
+        for (std::uint64_t marks = Marks(reversed); marks != 0; marks &= marks - 1) {
+            const std::size_t at =
+                chunk + 7 - static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+            if (ReadKeyword(item, at, entry))
                 return at;
-            ReadKeyword(item, at, entry);
-            marks ^= std::uint64_t{1} << bit;
         }
         end = chunk;
     }
@@ -153,8 +158,9 @@ LoadFailure NoPath(std::string_view item, Missing missing) {
 } // namespace
 
 std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry& entry,
-                                               std::string_view& path) {
-    const std::size_t missing = MissingBlanks(item);
+                                               std::string_view& level, std::string_view& path) {
+    const std::size_t bracket = PathItemBracket(item);
+    const std::size_t missing = MissingBlanks(bracket);
 
     const std::size_t levelEnd = LevelEnd(item);
     if (levelEnd == std::string_view::npos)
@@ -165,7 +171,7 @@ std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry&
     const std::size_t levelBegin = 3 - missing;
     if (levelEnd < levelBegin)
         return std::unexpected(NoPath(item, Missing::Colon));
-    entry.Level = {item.data() + levelBegin, levelEnd - levelBegin};
+    level = {item.data() + levelBegin, levelEnd - levelBegin};
 
     // The server ends the rights with "+ Applies for subdirs" where it writes it at all. That
     // phrase holds neither a colon nor a part of another keyword, so it is taken off whole, and
@@ -182,14 +188,23 @@ std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry&
     const std::size_t pathEnd = ReadRightsBack(searched, levelEnd + 1, entry);
     const std::size_t pathBegin = levelEnd + 2;
     if (pathEnd == std::string_view::npos || pathEnd < pathBegin) {
-        entry = PathEntry{.Level = entry.Level}; // the level alone, without the rights read
+        entry = PathEntry{}; // the level alone: the rights read so far are dropped
         return std::unexpected(
             NoPath(item, pathEnd == std::string_view::npos ? Missing::Colon : Missing::Room));
     }
     path = {item.data() + pathBegin, pathEnd - pathBegin};
 
-    // The flag field is the first two characters once the missing blanks are back in front.
-    for (const char flag : std::string_view(item.data(), 2 - missing)) {
+    // The flag field is the first two characters once the missing blanks are back in front. In
+    // a path item that is what stands in front of its "[", which finding the "[" has already
+    // read: an "R", an "H" or both, in that order.
+    if (bracket != std::string_view::npos) {
+        if (bracket > 0 && item[0] == 'R')
+            entry.Root = true;
+        if (bracket > 0 && item[bracket - 1] == 'H')
+            entry.Home = true;
+        return {};
+    }
+    for (const char flag : std::string_view(item.data(), 2)) {
         if (flag == 'R')
             entry.Root = true;
         if (flag == 'H')

@@ -8,12 +8,14 @@
 
 std::vector<UserRecord> Users;
 
+KeptTexts user_list_detail::kept;
+
 namespace {
+
+using user_list_detail::kept;
 
 const char* const kNoUsers = "The report lists no users, so there is none to show.";
 std::string noUsersReason = kNoUsers;
-
-KeptTexts kept; // what `Users` views
 
 std::string_view Copy(std::string_view text) {
     return kept.copies.emplace_back(text);
@@ -30,21 +32,64 @@ inline std::string_view Keep(std::string_view text) { // inline: every item pass
     return Copy(text);
 }
 
-// Points every user's lists at its slots again, once the tables have moved or grown in the
+// Where `text` begins in the report, if it and everything in front of it lies within the
+// first 4 GiB of it, which 32-bit offsets reach.
+inline bool Reached(std::string_view text, std::uint32_t& at) { // inline: every item passes here
+    const std::string_view report = kept.report.text();
+    const auto offset = reinterpret_cast<std::uintptr_t>(text.data()) -
+                        reinterpret_cast<std::uintptr_t>(report.data());
+    if (offset > report.size() || text.size() > report.size() - offset ||
+        offset + text.size() > UINT32_MAX)
+        return false;
+    at = static_cast<std::uint32_t>(offset);
+    return true;
+}
+
+// Has `ParsePathItem` fill `entry` from `item`, which offsets into the report cannot reach,
+// and keeps its level and path as views in the aside table, into the report or into a copy of
+// the item. Apart from Fill, as only a caller's text or a report past 4 GiB comes here.
+[[gnu::noinline]] std::expected<void, LoadFailure> FillAside(std::string_view item,
+                                                             PathEntry& entry) {
+    std::string_view level;
+    std::string_view path;
+    auto parsed = ParsePathItem(Keep(item), entry, level, path);
+    entry.Aside = true;
+    entry.LevelAt = static_cast<std::uint32_t>(kept.aside.size());
+    kept.aside.push_back({level, path});
+    return parsed;
+}
+
+// Has `ParsePathItem` fill `entry` from `item`, and keeps where the level and the path stand:
+// as offsets into the report where they reach it, else as FillAside does.
+inline std::expected<void, LoadFailure> Fill(std::string_view item, PathEntry& entry) {
+    std::uint32_t at = 0;
+    if (!Reached(item, at)) [[unlikely]]
+        return FillAside(item, entry);
+    std::string_view level;
+    std::string_view path;
+    auto parsed = ParsePathItem(item, entry, level, path);
+    // A level without its "]" is blank, and its place in the item does not matter.
+    if (level.data() != nullptr)
+        at += static_cast<std::uint32_t>(level.data() - item.data());
+    entry.LevelAt = at;
+    entry.LevelSize = static_cast<std::uint32_t>(level.size());
+    entry.PathSize = static_cast<std::uint32_t>(path.size());
+    return parsed;
+}
+
+// Points every user's list at its slots again, once the table has moved or grown in the
 // middle. As the slots lie in user order, the sizes alone tell where each user's begin.
 void Repoint() {
     std::size_t first = 0;
     for (UserRecord& user : Users) {
         const std::size_t size = user.Entries.size();
         user.Entries = std::span<const PathEntry>(kept.entries).subspan(first, size);
-        user.Paths = std::span<const std::string_view>(kept.paths).subspan(first, size);
         first += size;
     }
 }
 
-bool TablesFull() {
-    return kept.entries.size() == kept.entries.capacity() ||
-           kept.paths.size() == kept.paths.capacity();
+bool TableFull() {
+    return kept.entries.size() == kept.entries.capacity();
 }
 
 } // namespace
@@ -53,8 +98,7 @@ void ResetUsers() {
     Users.clear(); // keeps its room, for the next load to fill again
     kept = {};
     kept.entries.emplace_back();
-    kept.paths.emplace_back();
-    Users.push_back({{}, kept.entries, kept.paths});
+    Users.push_back({{}, kept.entries});
     noUsersReason = kNoUsers;
 }
 
@@ -79,7 +123,6 @@ void PutUsersBack(SavedUsers saved) {
 void KeepReportBytes(ReportBytes bytes, std::size_t items) {
     kept.report = std::move(bytes);
     kept.entries.reserve(kept.entries.size() + items);
-    kept.paths.reserve(kept.paths.size() + items);
     Repoint();
 }
 
@@ -93,11 +136,9 @@ void SetNoUsersReason(std::string reason) {
 
 // The loader keeps at most 10001 items, so user and entry numbers always fit 16 bits.
 std::int16_t AddUser(std::string_view name) {
-    const bool moves = TablesFull();
+    const bool moves = TableFull();
     kept.entries.emplace_back();
-    kept.paths.emplace_back();
-    Users.push_back({Keep(name), std::span<const PathEntry>(kept.entries).last(1),
-                     std::span<const std::string_view>(kept.paths).last(1)});
+    Users.push_back({Keep(name), std::span<const PathEntry>(kept.entries).last(1)});
     if (moves)
         Repoint();
     return static_cast<std::int16_t>(Users.size() - 1);
@@ -119,33 +160,39 @@ std::expected<const UserRecord*, LoadFailure> FindUser(std::int16_t user) {
                                            (count == 1 ? " user." : " users.")});
 }
 
-std::expected<void, LoadFailure> AddPathEntry(std::int16_t user, std::string_view item) {
-    // Append first, then parse: an item the parser cannot read still gives the user a row. The
-    // loader only ever appends to the newest user, whose slots end the tables, in room made
-    // beforehand, and so touches no other user; anything else points all users at their slots
-    // again.
-    if (user >= 1 && static_cast<std::size_t>(user) == Users.size() - 1 && !TablesFull()) {
-        const std::string_view text = Keep(item);
-        UserRecord& record = Users.back();
-        PathEntry& entry = kept.entries.emplace_back();
-        std::string_view& path = kept.paths.emplace_back();
-        record.Entries = {record.Entries.data(), record.Entries.size() + 1};
-        record.Paths = {record.Paths.data(), record.Paths.size() + 1};
-        return ParsePathItem(text, entry, path);
-    }
+namespace {
+
+// AddPathEntry for any user but the newest, or once the table is full: apart, so that the
+// loader's way stays short.
+[[gnu::noinline]] std::expected<void, LoadFailure> AddPathEntryElsewhere(std::int16_t user,
+                                                                         std::string_view item) {
     if (user < 1 || user > UserCount())
         return std::unexpected(FindUser(user).error());
-    const std::string_view text = Keep(item);
     UserRecord& record = Users[static_cast<std::size_t>(user)];
     const std::size_t size = record.Entries.size() + 1;
     const auto at =
         static_cast<std::size_t>(record.Entries.data() - kept.entries.data()) + size - 1;
     kept.entries.emplace(kept.entries.begin() + static_cast<std::ptrdiff_t>(at));
-    kept.paths.emplace(kept.paths.begin() + static_cast<std::ptrdiff_t>(at));
     record.Entries = std::span<const PathEntry>(kept.entries).subspan(at + 1 - size, size);
-    record.Paths = std::span<const std::string_view>(kept.paths).subspan(at + 1 - size, size);
     Repoint();
-    return ParsePathItem(text, kept.entries[at], kept.paths[at]);
+    return Fill(item, kept.entries[at]);
+}
+
+} // namespace
+
+std::expected<void, LoadFailure> AddPathEntry(std::int16_t user, std::string_view item) {
+    // Append first, then parse: an item the parser cannot read still gives the user a row. The
+    // loader only ever appends to the newest user, whose slots end the table, in room made
+    // beforehand, and so touches no other user; anything else points all users at their slots
+    // again.
+    if (user >= 1 && static_cast<std::size_t>(user) == Users.size() - 1 && !TableFull())
+        [[likely]] {
+        UserRecord& record = Users.back();
+        PathEntry& entry = kept.entries.emplace_back();
+        record.Entries = {record.Entries.data(), record.Entries.size() + 1};
+        return Fill(item, entry);
+    }
+    return AddPathEntryElsewhere(user, item);
 }
 
 std::int16_t EntryCount(const UserRecord& user) {

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Permora developers
 // SPDX-License-Identifier: MIT
+#include "entry_row.h"
 #include "load_report.h"
 #include "report_reader.h"
 #include "temp_report.h"
@@ -30,8 +31,10 @@ Loaded Summary() {
     Loaded loaded;
     for (std::int16_t u = 1; u <= UserCount(); ++u) {
         const UserRecord& user = *FindUser(u).value();
-        loaded.emplace_back(user.Name,
-                            std::vector<std::string>(user.Paths.begin() + 1, user.Paths.end()));
+        std::vector<std::string> paths;
+        for (std::size_t k = 1; k < user.Entries.size(); ++k)
+            paths.emplace_back(PathOf(user, k));
+        loaded.emplace_back(user.Name, std::move(paths));
     }
     return loaded;
 }
@@ -50,23 +53,19 @@ TEST(LoadReport, WalksTheExampleReport) {
     const UserRecord& alice = *FindUser(1).value();
     EXPECT_EQ(alice.Name, "alice");
     ASSERT_EQ(EntryCount(alice), 2);
-    EXPECT_EQ(alice.Paths[1], "/home/alice");
-    PathEntry first{.List = true,
-                    .Read = true,
-                    .Write = true,
-                    .Recurse = true,
-                    .Root = true,
-                    .Home = true,
-                    .Level = "1"};
-    EXPECT_EQ(alice.Entries[1], first);
-    EXPECT_EQ(alice.Paths[2], "/pub");
-    EXPECT_EQ(alice.Entries[2], (PathEntry{.List = true, .Read = true, .Level = "2"}));
+    EXPECT_EQ(PathOf(alice, 1), "/home/alice");
+    const EntryRow first{
+        {.List = true, .Read = true, .Write = true, .Recurse = true, .Root = true, .Home = true},
+        "1"};
+    EXPECT_EQ(RowOf(alice.Entries[1]), first);
+    EXPECT_EQ(PathOf(alice, 2), "/pub");
+    EXPECT_EQ(RowOf(alice.Entries[2]), (EntryRow{{.List = true, .Read = true}, "2"}));
 
     const UserRecord& bob = *FindUser(2).value();
     EXPECT_EQ(bob.Name, "bob");
     ASSERT_EQ(EntryCount(bob), 1);
-    EXPECT_EQ(bob.Paths[1], "/home/bob");
-    EXPECT_EQ(bob.Entries[1], (PathEntry{.Read = true, .Home = true, .Level = "3"}));
+    EXPECT_EQ(PathOf(bob, 1), "/home/bob");
+    EXPECT_EQ(RowOf(bob.Entries[1]), (EntryRow{{.Read = true, .Home = true}, "3"}));
 }
 
 TEST(LoadReport, ReadsDriveLetterPaths) {
@@ -75,7 +74,7 @@ TEST(LoadReport, ReadsDriveLetterPaths) {
                                  {"admin", {"C:\\", "D:\\Logs"}},
                                  {"uploader", {"E:\\Upload\\Readme"}}}));
     const UserRecord& uploader = *FindUser(3).value();
-    EXPECT_EQ(uploader.Entries[1], (PathEntry{.Write = true, .Home = true, .Level = "2"}));
+    EXPECT_EQ(RowOf(uploader.Entries[1]), (EntryRow{{.Write = true, .Home = true}, "2"}));
     const UserRecord& admin = *FindUser(2).value();
     EXPECT_TRUE(admin.Entries[2].Root);
     EXPECT_FALSE(admin.Entries[2].Home);
@@ -284,8 +283,8 @@ TEST(LoadReport, TextsAreViewsIntoTheKeptReport) {
         const UserRecord& user = *FindUser(u).value();
         EXPECT_TRUE(inside(user.Name));
         for (std::int16_t k = 1; k <= EntryCount(user); ++k) {
-            EXPECT_TRUE(inside(user.Paths[static_cast<std::size_t>(k)]));
-            EXPECT_TRUE(inside(user.Entries[static_cast<std::size_t>(k)].Level));
+            EXPECT_TRUE(inside(PathOf(user, static_cast<std::size_t>(k))));
+            EXPECT_TRUE(inside(LevelOf(user.Entries[static_cast<std::size_t>(k)])));
         }
     }
 }
@@ -295,7 +294,7 @@ TEST(LoadReport, BadPathItemStopsTheLoadAndKeepsWhatCameBefore) {
     ASSERT_FALSE(loaded);
     EXPECT_EQ(loaded.error().kind, LoadFailure::Kind::InvalidArgument);
     EXPECT_EQ(Summary(), (Loaded{{"alice", {"/pub"}}, {"bob", {"/home/bob", ""}}}));
-    EXPECT_EQ(FindUser(2).value()->Entries[2], PathEntry{.Level = "4"});
+    EXPECT_EQ(RowOf(FindUser(2).value()->Entries[2]), (EntryRow{{}, "4"}));
 }
 
 TEST(LoadReport, MissingReportIsOpenFailedWithNoUser) {
@@ -321,7 +320,7 @@ TEST(LoadReport, ListSetAsideComesBackWholeAfterAFailedLoad) {
         const Loaded before = Summary();
         const std::string_view text = KeptReportText();
         const std::string_view name = FindUser(2).value()->Name;
-        const std::string_view path2 = FindUser(2).value()->Paths[2];
+        const std::string_view path2 = PathOf(*FindUser(2).value(), 2);
         const PathEntry entry = FindUser(3).value()->Entries[1];
 
         SavedUsers previous = SetUsersAside();
@@ -336,7 +335,7 @@ TEST(LoadReport, ListSetAsideComesBackWholeAfterAFailedLoad) {
         EXPECT_EQ(KeptReportText().size(), text.size());
         const UserRecord& admin = *FindUser(2).value();
         EXPECT_EQ(admin.Name.data(), name.data());
-        EXPECT_EQ(admin.Paths[2].data(), path2.data());
+        EXPECT_EQ(PathOf(admin, 2).data(), path2.data());
         EXPECT_EQ(FindUser(3).value()->Entries[1], entry);
         EXPECT_EQ(Users[0].Entries.size(), 1u);
     }

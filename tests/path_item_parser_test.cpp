@@ -6,26 +6,45 @@
 
 namespace {
 
+// An entry's flags with its level, as the parser gives them.
+struct Parsed {
+    PathEntry entry;
+    std::string_view level;
+
+    bool operator==(const Parsed&) const = default;
+};
+
+void PrintTo(const Parsed& p, std::ostream* os) {
+    const PathEntry& f = p.entry;
+    *os << "level \"" << p.level << "\" flags " << f.Create << f.Delete << f.Execute << f.List
+        << f.Read << f.Remove << f.Write << f.Recurse << f.Root << f.Home;
+}
+
 // Builds the expected entry from the names of the flags that are set, so that each case names
 // only those.
-PathEntry Entry(std::string_view level, std::string_view flags) {
-    static constexpr std::pair<std::string_view, bool PathEntry::*> kFlags[] = {
-        {"Create", &PathEntry::Create},   {"Delete", &PathEntry::Delete},
-        {"Execute", &PathEntry::Execute}, {"List", &PathEntry::List},
-        {"Read", &PathEntry::Read},       {"Remove", &PathEntry::Remove},
-        {"Write", &PathEntry::Write},     {"Recurse", &PathEntry::Recurse},
-        {"Root", &PathEntry::Root},       {"Home", &PathEntry::Home},
+Parsed Entry(std::string_view level, std::string_view flags) {
+    using Set = void (*)(PathEntry&, bool);
+    static constexpr std::pair<std::string_view, Set> kFlags[] = {
+        {"Create", [](PathEntry& e, bool on) { e.Create = on; }},
+        {"Delete", [](PathEntry& e, bool on) { e.Delete = on; }},
+        {"Execute", [](PathEntry& e, bool on) { e.Execute = on; }},
+        {"List", [](PathEntry& e, bool on) { e.List = on; }},
+        {"Read", [](PathEntry& e, bool on) { e.Read = on; }},
+        {"Remove", [](PathEntry& e, bool on) { e.Remove = on; }},
+        {"Write", [](PathEntry& e, bool on) { e.Write = on; }},
+        {"Recurse", [](PathEntry& e, bool on) { e.Recurse = on; }},
+        {"Root", [](PathEntry& e, bool on) { e.Root = on; }},
+        {"Home", [](PathEntry& e, bool on) { e.Home = on; }},
     };
-    PathEntry e;
-    e.Level = level;
-    for (const auto& [name, field] : kFlags)
-        e.*field = flags.contains(name);
+    Parsed e{.entry = {}, .level = level};
+    for (const auto& [name, set] : kFlags)
+        set(e.entry, flags.contains(name));
     return e;
 }
 
 struct ParseCase {
     std::string item;
-    PathEntry entry;
+    Parsed entry;
     std::string path;
 };
 
@@ -38,9 +57,10 @@ class ParsePathItemTest : public ::testing::TestWithParam<ParseCase> {};
 TEST_P(ParsePathItemTest, FillsEntryAndPath) {
     const ParseCase& c = GetParam();
     PathEntry entry;
+    std::string_view level;
     std::string_view path;
-    ASSERT_TRUE(ParsePathItem(c.item, entry, path));
-    EXPECT_EQ(entry, c.entry);
+    ASSERT_TRUE(ParsePathItem(c.item, entry, level, path));
+    EXPECT_EQ((Parsed{entry, level}), c.entry);
     EXPECT_EQ(path, c.path);
 }
 
@@ -95,17 +115,16 @@ TEST(ParsePathItem, FailsWithoutAPathButKeepsTheLevel) {
     for (const auto& [item, says] : cases) {
         SCOPED_TRACE(item);
         PathEntry entry;
+        std::string_view level;
         std::string_view path;
-        auto parsed = ParsePathItem(item, entry, path);
+        auto parsed = ParsePathItem(item, entry, level, path);
         ASSERT_FALSE(parsed);
         EXPECT_EQ(parsed.error().kind, LoadFailure::Kind::InvalidArgument);
         EXPECT_NE(parsed.error().description.find(item), std::string::npos);
         EXPECT_NE(parsed.error().description.find(says), std::string::npos)
             << parsed.error().description;
-        PathEntry levelOnly;
-        levelOnly.Level = entry.Level;
-        EXPECT_EQ(entry, levelOnly);
-        EXPECT_FALSE(entry.Level.empty());
+        EXPECT_EQ(entry, PathEntry{});
+        EXPECT_FALSE(level.empty());
         EXPECT_EQ(path, "");
     }
 }
@@ -113,16 +132,18 @@ TEST(ParsePathItem, FailsWithoutAPathButKeepsTheLevel) {
 TEST(ParsePathItem, FailureDescriptionOfAHugeItemStaysShort) {
     const std::string item = "[1] " + std::string(1'000'000, 'x');
     PathEntry entry;
+    std::string_view level;
     std::string_view path;
-    auto parsed = ParsePathItem(item, entry, path);
+    auto parsed = ParsePathItem(item, entry, level, path);
     ASSERT_FALSE(parsed);
     EXPECT_LT(parsed.error().description.size(), 200u);
 }
 
 TEST(ParsePathItem, FailureDescriptionQuotesTheItemAsUtf8) {
     PathEntry entry;
+    std::string_view level;
     std::string_view path;
-    auto parsed = ParsePathItem("[1] caf\xe9 \x80", entry, path); // Windows-1252 é and €
+    auto parsed = ParsePathItem("[1] caf\xe9 \x80", entry, level, path); // Windows-1252 é and €
     ASSERT_FALSE(parsed);
     EXPECT_NE(parsed.error().description.find("caf\xc3\xa9 \xe2\x82\xac"), std::string::npos);
 }
@@ -130,8 +151,9 @@ TEST(ParsePathItem, FailureDescriptionQuotesTheItemAsUtf8) {
 TEST(ParsePathItem, ItemThatIsNoPathItemFailsRatherThanReadingOutOfBounds) {
     // "]" in front of where a level can begin: the loader never passes such an item.
     PathEntry entry;
+    std::string_view level;
     std::string_view path;
-    auto parsed = ParsePathItem("x]: Read", entry, path);
+    auto parsed = ParsePathItem("x]: Read", entry, level, path);
     ASSERT_FALSE(parsed);
     EXPECT_EQ(parsed.error().kind, LoadFailure::Kind::InvalidArgument);
 }

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Permora developers
 // SPDX-License-Identifier: MIT
+#include "entry_row.h"
 #include "user_list.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ TEST_F(UserListTest, ResetLeavesThePlaceholderAlone) {
     ASSERT_EQ(Users.size(), 1u);
     EXPECT_EQ(UserCount(), 0);
     EXPECT_EQ(Users[0].Entries.size(), 1u);
-    EXPECT_EQ(Users[0].Paths.size(), 1u);
+    EXPECT_EQ(PathOf(Users[0], 0), "");
 }
 
 TEST_F(UserListTest, AddUserNumbersFromOne) {
@@ -36,13 +37,13 @@ TEST_F(UserListTest, EntriesAndPathsStayParallelInCallOrder) {
     ASSERT_TRUE(AddPathEntry(user, "[3 no bracket"));
     const UserRecord& record = *FindUser(user).value();
     ASSERT_EQ(EntryCount(record), 3);
-    ASSERT_EQ(record.Paths.size(), record.Entries.size());
-    EXPECT_EQ(record.Paths[1], "/a");
-    EXPECT_EQ(record.Entries[1].Level, "1");
-    EXPECT_EQ(record.Paths[2], "/b");
+    ASSERT_EQ(record.Entries.size(), 4u);
+    EXPECT_EQ(PathOf(record, 1), "/a");
+    EXPECT_EQ(LevelOf(record.Entries[1]), "1");
+    EXPECT_EQ(PathOf(record, 2), "/b");
     EXPECT_TRUE(record.Entries[2].Home);
-    EXPECT_EQ(record.Entries[3], PathEntry{}); // unreadable item: still a (blank) row
-    EXPECT_EQ(record.Paths[3], "");
+    EXPECT_EQ(RowOf(record.Entries[3]), EntryRow{}); // unreadable item: still a (blank) row
+    EXPECT_EQ(PathOf(record, 3), "");
 }
 
 TEST_F(UserListTest, SameNameGivesSeparateUsers) {
@@ -61,8 +62,8 @@ TEST_F(UserListTest, ParseFailureKeepsTheNewSlotsWithTheLevel) {
     EXPECT_EQ(added.error().kind, LoadFailure::Kind::InvalidArgument);
     const UserRecord& record = *FindUser(user).value();
     ASSERT_EQ(EntryCount(record), 1);
-    EXPECT_EQ(record.Entries[1].Level, "7");
-    EXPECT_EQ(record.Paths[1], "");
+    EXPECT_EQ(LevelOf(record.Entries[1]), "7");
+    EXPECT_EQ(PathOf(record, 1), "");
 }
 
 // Names and items that are not part of a loaded report are the caller's; the list keeps copies.
@@ -75,8 +76,8 @@ TEST_F(UserListTest, TextsFromOutsideTheReportAreCopied) {
     item.assign(item.size(), 'x');
     const UserRecord& record = *FindUser(user).value();
     EXPECT_EQ(record.Name, "alice");
-    EXPECT_EQ(record.Paths[1], "/a");
-    EXPECT_EQ(record.Entries[1].Level, "7");
+    EXPECT_EQ(PathOf(record, 1), "/a");
+    EXPECT_EQ(LevelOf(record.Entries[1]), "7");
     EXPECT_TRUE(record.Entries[1].Read);
 }
 
@@ -94,16 +95,16 @@ TEST_F(UserListTest, AddingToAnEarlierUserKeepsEveryUsersEntries) {
 
     const UserRecord& a = *FindUser(alice).value();
     ASSERT_EQ(EntryCount(a), 2);
-    EXPECT_EQ(a.Paths[1], "/a1");
-    EXPECT_EQ(a.Entries[1], (PathEntry{.Write = true, .Level = "2"}));
-    EXPECT_EQ(a.Paths[2], "/a2");
-    EXPECT_EQ(a.Entries[2], (PathEntry{.Read = true, .Level = "4"}));
+    EXPECT_EQ(PathOf(a, 1), "/a1");
+    EXPECT_EQ(RowOf(a.Entries[1]), (EntryRow{{.Write = true}, "2"}));
+    EXPECT_EQ(PathOf(a, 2), "/a2");
+    EXPECT_EQ(RowOf(a.Entries[2]), (EntryRow{{.Read = true}, "4"}));
     const UserRecord& b = *FindUser(bob).value();
     ASSERT_EQ(EntryCount(b), 101);
-    EXPECT_EQ(b.Paths[1], "/b");
+    EXPECT_EQ(PathOf(b, 1), "/b");
     for (std::size_t k = 2; k <= 101; ++k)
-        EXPECT_EQ(b.Paths[k], "/more");
-    EXPECT_EQ(b.Entries[101], (PathEntry{.List = true, .Level = "3"}));
+        EXPECT_EQ(PathOf(b, k), "/more");
+    EXPECT_EQ(RowOf(b.Entries[101]), (EntryRow{{.List = true}, "3"}));
     EXPECT_EQ(EntryCount(*FindUser(carol).value()), 0);
     EXPECT_EQ(Users[0].Entries.size(), 1u);
 }

@@ -14,10 +14,10 @@
 // case, and rights that the same entry must grant. The rights are the words at the end of what
 // was typed that name one, as the column titles and the report say them ("incoming write").
 struct FindQuery {
-    QString typed;                         // as the user typed it, for messages
-    std::string path;                      // the path text, in folded Windows-1252 bytes
-    bool pathUnwritable = false;           // it holds a character no report can hold
-    std::vector<bool PathEntry::*> rights; // each must be granted
+    QString typed;                 // as the user typed it, for messages
+    std::string path;              // the path text, in folded Windows-1252 bytes
+    bool pathUnwritable = false;   // it holds a character no report can hold
+    std::vector<EntryFlag> rights; // each must be granted
 };
 
 FindQuery ParseFind(const QString& typed);

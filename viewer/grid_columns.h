@@ -32,27 +32,27 @@ struct GridColumn {
     int left;
     int width;
     TextColour colour;
-    bool PathEntry::*flag; // null for the level and the path
+    EntryFlag flag; // null for the level and the path
 };
 
 inline constexpr std::array<GridColumn, 12> kGridColumns{{
     {"LabelLevel", &UserGrid::LabelLevel, "Level", 11, 60, 915, TextColour::Light, nullptr},
     {"LabelPath", &UserGrid::LabelPath, "Path", 0, 960, 3135, TextColour::Light, nullptr},
-    {"LabelRoot", &UserGrid::LabelRoot, "Root?", 1, 4080, 675, TextColour::Light, &PathEntry::Root},
-    {"LabelHome", &UserGrid::LabelHome, "Home?", 2, 4740, 735, TextColour::Light, &PathEntry::Home},
+    {"LabelRoot", &UserGrid::LabelRoot, "Root?", 1, 4080, 675, TextColour::Light, entry_flag::Root},
+    {"LabelHome", &UserGrid::LabelHome, "Home?", 2, 4740, 735, TextColour::Light, entry_flag::Home},
     {"LabelCreate", &UserGrid::LabelCreate, "Create Dirs?", 3, 5460, 855, TextColour::Orange,
-     &PathEntry::Create},
+     entry_flag::Create},
     {"LabelRemove", &UserGrid::LabelRemove, "Remove Dirs?", 4, 6300, 1035, TextColour::Red,
-     &PathEntry::Remove},
+     entry_flag::Remove},
     {"LabelRead", &UserGrid::LabelRead, "Read Files?", 5, 7320, 675, TextColour::Light,
-     &PathEntry::Read},
+     entry_flag::Read},
     {"LabelWrite", &UserGrid::LabelWrite, "Write Files?", 6, 7980, 735, TextColour::Orange,
-     &PathEntry::Write},
+     entry_flag::Write},
     {"LabelDelete", &UserGrid::LabelDelete, "Del Files?", 7, 8700, 615, TextColour::Red,
-     &PathEntry::Delete},
-    {"LabelList", &UserGrid::LabelList, "List?", 8, 9300, 615, TextColour::Light, &PathEntry::List},
+     entry_flag::Delete},
+    {"LabelList", &UserGrid::LabelList, "List?", 8, 9300, 615, TextColour::Light, entry_flag::List},
     {"LabelExecute", &UserGrid::LabelExecute, "Execute?", 9, 9900, 975, TextColour::Red,
-     &PathEntry::Execute},
+     entry_flag::Execute},
     {"LabelRecurse", &UserGrid::LabelRecurse, "Recursive?", 10, 10860, 1155, TextColour::Light,
-     &PathEntry::Recurse},
+     entry_flag::Recurse},
 }};

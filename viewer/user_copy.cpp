@@ -12,9 +12,9 @@ namespace {
 // A cell as copied: the report's text as the window shows it, a granted right as its mark.
 QString CellOf(const GridColumn& column, const UserRecord& user, std::size_t k) {
     if (column.flag != nullptr)
-        return user.Entries[k].*column.flag ? QString(QChar(0x00A4)) : QString();
-    return FromWindows1252(column.labels == &UserGrid::LabelLevel ? user.Entries[k].Level
-                                                                  : user.Paths[k]);
+        return column.flag(user.Entries[k]) ? QString(QChar(0x00A4)) : QString();
+    return FromWindows1252(column.labels == &UserGrid::LabelLevel ? LevelOf(user.Entries[k])
+                                                                  : PathOf(user, k));
 }
 
 // Tabs and line ends inside a report text would break the table's rows and columns apart.
