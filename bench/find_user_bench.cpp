@@ -31,7 +31,7 @@ void Search(benchmark::State& state, const char* typed) {
     const FindQuery query = ParseFind(QString::fromLatin1(typed));
     std::int16_t current = 1;
     for (auto _ : state) {
-        const auto match = FindUser(query, current, +1);
+        const auto match = NextMatch(query, current, +1);
         benchmark::DoNotOptimize(match);
         if (match)
             current = match->user;

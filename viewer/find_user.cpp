@@ -142,7 +142,7 @@ bool IsEmpty(const FindQuery& query) {
     return query.path.empty() && query.rights.empty() && !query.pathUnwritable;
 }
 
-std::optional<FindMatch> FindUser(const FindQuery& query, std::int16_t current, int step) {
+std::optional<FindMatch> NextMatch(const FindQuery& query, std::int16_t current, int step) {
     const int count = UserCount();
     if (count == 0 || query.pathUnwritable || IsEmpty(query))
         return std::nullopt;

@@ -35,4 +35,4 @@ struct FindMatch {
 
 // The next user after `current` (step +1) or before it (step -1) that has a matching entry,
 // round the ends of the list, `current` itself last; nothing when no user matches.
-std::optional<FindMatch> FindUser(const FindQuery& query, std::int16_t current, int step);
+std::optional<FindMatch> NextMatch(const FindQuery& query, std::int16_t current, int step);

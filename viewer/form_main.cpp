@@ -291,7 +291,7 @@ void FormMain::HandleFind(bool ask, int step) {
             return;
         m_lastFind = std::move(query);
     }
-    const std::optional<FindMatch> match = FindUser(*m_lastFind, m_grid.CurrentUser, step);
+    const std::optional<FindMatch> match = NextMatch(*m_lastFind, m_grid.CurrentUser, step);
     if (!match) {
         // The view stays as it was, with the marks of an earlier search and their note, which
         // tell of the search they answer.

@@ -73,7 +73,7 @@ TEST(ParseFind, TextNoReportCanHoldIsKnownAsSuch) {
     EXPECT_FALSE(IsEmpty(ParseFind(QStringLiteral("read"))));
 }
 
-TEST(FindUser, NextAndPreviousMatchRoundTheList) {
+TEST(NextMatch, NextAndPreviousMatchRoundTheList) {
     ListTheServer();
     struct Case {
         const char* what;
@@ -105,7 +105,7 @@ TEST(FindUser, NextAndPreviousMatchRoundTheList) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto match = FindUser(ParseFind(QString::fromUtf8(c.typed)), c.current, c.step);
+        const auto match = NextMatch(ParseFind(QString::fromUtf8(c.typed)), c.current, c.step);
         ASSERT_EQ(match.has_value(), c.user.has_value());
         if (!match)
             continue;
@@ -116,21 +116,21 @@ TEST(FindUser, NextAndPreviousMatchRoundTheList) {
     }
 }
 
-TEST(FindUser, MatchesPastTheRowsShownCount) {
+TEST(NextMatch, MatchesPastTheRowsShownCount) {
     std::vector<std::string> items;
     for (int k = 1; k <= 30; ++k)
         items.push_back("[1] /data/" + std::to_string(k) + ": Read");
     items.push_back("[1] /data/last/upload: Write");
     ListUsers({{"many", items}, {"other", {"[1] /x: Read"}}});
-    const auto match = FindUser(ParseFind(QStringLiteral("upload write")), 2, +1);
+    const auto match = NextMatch(ParseFind(QStringLiteral("upload write")), 2, +1);
     ASSERT_TRUE(match.has_value());
     EXPECT_EQ(match->user, 1);
     EXPECT_EQ(match->entries, std::vector<std::int16_t>{31});
 }
 
-TEST(FindUser, NoUsersNoMatch) {
+TEST(NextMatch, NoUsersNoMatch) {
     ResetUsers();
-    EXPECT_FALSE(FindUser(ParseFind(QStringLiteral("read")), 1, +1).has_value());
+    EXPECT_FALSE(NextMatch(ParseFind(QStringLiteral("read")), 1, +1).has_value());
 }
 
 } // namespace
