@@ -182,7 +182,7 @@ if [ ! -x "$reader" ]; then
     reader="$ROOT/$BUILD_RUN/tools/clipboard"
 fi
 key ctrl+c
-mark=$'\u00a4'
+mark=$'\xc2\xa4' # the mark, in UTF-8 whatever the locale
 expected=$(printf '%s\n' alice \
     $'Level\tPath\tRoot?\tHome?\tCreate Dirs?\tRemove Dirs?\tRead Files?\tWrite Files?\tDel Files?\tList?\tExecute?\tRecursive?' \
     $'1\t/home/alice\t'"$mark"$'\t'"$mark"$'\t\t\t'"$mark"$'\t'"$mark"$'\t\t'"$mark"$'\t\t'"$mark" \
