@@ -329,7 +329,7 @@ void FormMain::UpdateMarkedRows() {
 
 void FormMain::CopyUserOnShow() const {
     const auto user = FindUser(m_grid.CurrentUser);
-    if (!user || UserCount() == 0)
+    if (!user)
         return; // nothing on show
     const CopiedUser copied = CopyUser(**user);
     auto* data = new QMimeData;

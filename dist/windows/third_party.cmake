@@ -118,6 +118,5 @@ Liberation Sans Narrow Bold 1.07 (fonts\\LiberationSansNarrow-Bold.ttf)
   Copyright (C) 2007 Red Hat, Inc. LIBERATION is a trademark of Red Hat, Inc.
   Source: Debian's source package ${font_source}.
 ")
-string(REPLACE "\n" "\r\n" PERMORA_THIRD_PARTY "${PERMORA_THIRD_PARTY}")
-file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY.txt "${PERMORA_THIRD_PARTY}")
+permora_windows_text(THIRD-PARTY.txt "${PERMORA_THIRD_PARTY}")
 install(DIRECTORY ${licenses}/ DESTINATION licenses)
