@@ -5,7 +5,9 @@
 #include "item_class.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -17,11 +19,10 @@ struct ItemCutter {
 
     std::string_view text;
     std::size_t pos = 0;
-    // Where the next comma, CR, LF and quote stand at or after where each was last searched
-    // from, so that each byte is searched once per character however many items a line holds.
+    // Where the next comma, line end (CR or LF) and quote stand at or after where each was last
+    // searched from, so that each byte is searched once however many items a line holds.
     std::size_t nextComma = kUnknown;
-    std::size_t nextCr = kUnknown;
-    std::size_t nextLf = kUnknown;
+    std::size_t nextLineEnd = kUnknown;
     std::size_t nextQuote = kUnknown;
 };
 
@@ -39,12 +40,48 @@ inline std::size_t Next(std::string_view text, std::size_t& cache, char c, std::
     return cache;
 }
 
+// Sixteen bytes in one vector, a byte a lane. Most lines are shorter than a hundred bytes, so
+// one pass over them that looks for CR and LF at once costs less than a call of memchr for
+// each; the compiler's vector types do it without any platform's own instructions.
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
+// Where the first CR or LF stands at or after `from`, or the text's end.
+inline std::size_t FindLineEnd(std::string_view text, std::size_t from) {
+    std::size_t at = from;
+    for (; text.size() - at >= 16; at += 16) {
+        Bytes16 bytes;
+        std::memcpy(&bytes, text.data() + at, 16);
+        const auto ends = (bytes == '\r') | (bytes == '\n');
+        std::uint64_t halves[2]; // all eight bits of the byte of each lane that is CR or LF
+        std::memcpy(halves, &ends, 16);
+        if ((halves[0] | halves[1]) == 0)
+            continue;
+        if constexpr (std::endian::native == std::endian::big) {
+            halves[0] = std::byteswap(halves[0]);
+            halves[1] = std::byteswap(halves[1]);
+        }
+        return halves[0] != 0 ? at + static_cast<std::size_t>(std::countr_zero(halves[0])) / 8
+                              : at + 8 + static_cast<std::size_t>(std::countr_zero(halves[1])) / 8;
+    }
+    while (at < text.size() && text[at] != '\r' && text[at] != '\n')
+        ++at;
+    return at;
+}
+
+// Where the line that `from` is on ends; `cache` keeps the answer for the items that follow.
+inline std::size_t NextLineEnd(std::string_view text, std::size_t& cache, std::size_t from) {
+    if (cache == ItemCutter::kUnknown || cache < from)
+        cache = FindLineEnd(text, from);
+    return cache;
+}
+
 } // namespace item_cutter
 
 /// The next item, or nullopt when no text is left. Inline, as the loader calls it for every
 /// item of the report.
 inline std::optional<std::string_view> CutItem(ItemCutter& cutter) {
     using item_cutter::Next;
+    using item_cutter::NextLineEnd;
     const std::string_view text = cutter.text;
     std::size_t pos = cutter.pos;
     if (pos == text.size())
@@ -56,8 +93,7 @@ inline std::optional<std::string_view> CutItem(ItemCutter& cutter) {
     // delimiter is dropped.
     const bool quoted = pos < text.size() && text[pos] == '"';
     const std::size_t begin = quoted ? pos + 1 : pos;
-    const std::size_t lineEnd =
-        std::min(Next(text, cutter.nextCr, '\r', begin), Next(text, cutter.nextLf, '\n', begin));
+    const std::size_t lineEnd = NextLineEnd(text, cutter.nextLineEnd, begin);
     std::size_t stop = lineEnd;
     std::size_t delimiter = lineEnd;
     if (quoted) {

@@ -6,12 +6,15 @@
 #include "item_class.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 namespace {
+
+constexpr std::string_view kRecurse = "+ Applies for subdirs";
 
 // A path item's "[" belongs at the third character, behind a two-character flag field of
 // blanks, "R" and "H". The loader drops leading blanks, so "[1] /pub: Read" arrives without its
@@ -138,6 +141,97 @@ std::size_t ReadRightsBack(std::string_view item, std::size_t from, PathEntry& e
     return std::string_view::npos;
 }
 
+// The server writes the rights one way: the keywords it grants one blank apart behind ": ",
+// in any order. Read back from the item's end, each keyword is known by the eight bytes that
+// end with it, which hold the blank or the colon in front of it too (the longest keyword has
+// seven letters). Of its last four bytes, the first two xor'd give each keyword a slot of its
+// own, so one table look and one word compare tell which keyword ends there, if any.
+struct RightsKeyword {
+    std::uint64_t bytes = 1; // its letters in the top lanes of the word; unmatched where none
+    std::uint64_t lanes = 0;
+    std::uint8_t size = 0;
+    std::uint8_t before = 0; // how far the word is shifted to bring the byte in front to lane 0
+    std::uint8_t right = 0;  // its bit in Rights
+};
+
+// The rights as bits, for the server's form to gather before they are set in an entry.
+enum Rights : std::uint8_t {
+    kCreate = 1 << 0,
+    kDelete = 1 << 1,
+    kExecute = 1 << 2,
+    kList = 1 << 3,
+    kRead = 1 << 4,
+    kRemove = 1 << 5,
+    kWrite = 1 << 6,
+};
+
+constexpr std::size_t SlotOf(std::uint64_t word) {
+    return ((word >> 32) ^ (word >> 40)) & 7u;
+}
+
+constexpr auto kRightsKeywords = [] {
+    constexpr std::pair<std::string_view, Rights> kKeywords[] = {
+        {"Create", kCreate}, {"Delete", kDelete}, {"Execute", kExecute}, {"List", kList},
+        {"Read", kRead},     {"Remove", kRemove}, {"Write", kWrite},
+    };
+    std::array<RightsKeyword, 8> table{};
+    for (const auto& [text, right] : kKeywords) {
+        RightsKeyword keyword{.bytes = 0,
+                              .lanes = 0,
+                              .size = static_cast<std::uint8_t>(text.size()),
+                              .before = static_cast<std::uint8_t>(8 * (7 - text.size())),
+                              .right = right};
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const std::size_t lane = 8 - text.size() + i;
+            keyword.bytes |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * lane);
+            keyword.lanes |= std::uint64_t{0xFF} << (8 * lane);
+        }
+        RightsKeyword& slot = table[SlotOf(keyword.bytes)];
+        if (slot.size != 0)
+            throw "two keywords share a slot"; // stops the build
+        slot = keyword;
+    }
+    return table;
+}();
+
+void SetRights(std::uint8_t rights, PathEntry& entry) {
+    entry.Create = (rights & kCreate) != 0;
+    entry.Delete = (rights & kDelete) != 0;
+    entry.Execute = (rights & kExecute) != 0;
+    entry.List = (rights & kList) != 0;
+    entry.Read = (rights & kRead) != 0;
+    entry.Remove = (rights & kRemove) != 0;
+    entry.Write = (rights & kWrite) != 0;
+}
+
+// Reads the rights back from the item's end if they are in the server's form, sets them, and
+// returns where the colon in front of them stands, at or after `from`; npos, with nothing set,
+// where they are not, and ReadRightsBack must read them. Where they are, the keywords found are
+// exactly those ReadRightsBack would find, as nothing else stands between colon and end.
+std::size_t ReadServerRights(std::string_view item, std::size_t from, PathEntry& entry) {
+    std::size_t end = item.size();
+    if (end > from && item[end - 1] == ' ')
+        --end; // the blank in front of "+ Applies for subdirs", or the one behind the colon
+    std::uint8_t rights = 0;
+    while (end > from) {
+        if (item[end - 1] == ':') {
+            SetRights(rights, entry);
+            return end - 1;
+        }
+        if (end < 8)
+            break;
+        const std::uint64_t word = Lanes(item.data() + end - 8, 8);
+        const RightsKeyword& keyword = kRightsKeywords[SlotOf(word)];
+        // The byte in front of the keyword is a blank, or the colon with no blank behind it.
+        const auto before = static_cast<char>(word >> keyword.before);
+        if ((word & keyword.lanes) != keyword.bytes || (before != ' ' && before != ':'))
+            break;
+        rights |= keyword.right;
+        end -= keyword.size + (before == ' ');
+    }
+    return std::string_view::npos;
+}
+
 // What is wrong with a path item that has no path: no ":" behind its level at all, or one
 // right behind the "]", with no room for a path in between.
 enum class Missing { Colon, Room };
@@ -176,7 +270,6 @@ std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry&
     // The server ends the rights with "+ Applies for subdirs" where it writes it at all. That
     // phrase holds neither a colon nor a part of another keyword, so it is taken off whole, and
     // the search goes on in front of it.
-    constexpr std::string_view kRecurse = "+ Applies for subdirs";
     std::string_view searched = item;
     if (searched.ends_with(kRecurse)) {
         entry.Recurse = true;
@@ -185,7 +278,9 @@ std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry&
     // The path ends at the last ":", not the first: a server on Windows names its paths with a
     // drive letter, and the rights text never holds a colon. One separator character after "]"
     // is skipped unread.
-    const std::size_t pathEnd = ReadRightsBack(searched, levelEnd + 1, entry);
+    std::size_t pathEnd = ReadServerRights(searched, levelEnd + 1, entry);
+    if (pathEnd == std::string_view::npos)
+        pathEnd = ReadRightsBack(searched, levelEnd + 1, entry);
     const std::size_t pathBegin = levelEnd + 2;
     if (pathEnd == std::string_view::npos || pathEnd < pathBegin) {
         entry = PathEntry{}; // the level alone: the rights read so far are dropped

@@ -84,6 +84,21 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"[1] /a: Applies for subdirs", Entry("1", ""), "/a"},
         ParseCase{"[Read] /Write/List: Execute", Entry("Read", "Execute"), "/Write/List"}));
 
+// Rights written otherwise than the server does (keywords one blank apart behind ": ") are
+// read by the same rule: each keyword wherever it stands after the last colon.
+INSTANTIATE_TEST_SUITE_P(
+    WrittenOtherwise, ParsePathItemTest,
+    ::testing::Values(ParseCase{"[1] /a:Read", Entry("1", "Read"), "/a"},
+                      ParseCase{"[1] /a:Execute", Entry("1", "Execute"), "/a"},
+                      ParseCase{"[1] /a: Read  Write", Entry("1", "Read Write"), "/a"},
+                      ParseCase{"[1] /a: ReadWrite", Entry("1", "Read Write"), "/a"},
+                      ParseCase{"[1] /a: xRead Lists", Entry("1", "Read List"), "/a"},
+                      ParseCase{"[1] /a: Read ", Entry("1", "Read"), "/a"},
+                      ParseCase{"[1] /a: Read, Write", Entry("1", "Read Write"), "/a"},
+                      ParseCase{"[1] /b: Read: Write", Entry("1", "Write"), "/b: Read"},
+                      ParseCase{"[1] /a: Write + Applies for subdirs List",
+                                Entry("1", "Write List Recurse"), "/a"}));
+
 // The path ends at the last colon, so a drive letter stays in the path and its rest is never
 // read as rights.
 INSTANTIATE_TEST_SUITE_P(
