@@ -45,23 +45,46 @@ inline std::size_t Next(std::string_view text, std::size_t& cache, char c, std::
 // each; the compiler's vector types do it without any platform's own instructions.
 using Bytes16 = unsigned char __attribute__((vector_size(16)));
 
-// Where the first CR or LF stands at or after `from`, or the text's end.
+// The lanes of the sixteen bytes at `p` that hold CR or LF, all bits set; the others 0.
+inline Bytes16 LineEndLanes(const char* p) {
+    Bytes16 bytes;
+    std::memcpy(&bytes, p, 16);
+    return reinterpret_cast<Bytes16>((bytes == '\r') | (bytes == '\n'));
+}
+
+// The first lane of `lanes` that is set, or 16.
+inline std::size_t FirstLane(Bytes16 lanes) {
+    std::uint64_t halves[2];
+    std::memcpy(halves, &lanes, 16);
+    if constexpr (std::endian::native == std::endian::big) {
+        halves[0] = std::byteswap(halves[0]);
+        halves[1] = std::byteswap(halves[1]);
+    }
+    if (halves[0] != 0)
+        return static_cast<std::size_t>(std::countr_zero(halves[0])) / 8;
+    return halves[1] != 0 ? 8 + static_cast<std::size_t>(std::countr_zero(halves[1])) / 8 : 16;
+}
+
+// Where the first CR or LF stands at or after `from`, or the text's end. Thirty-two bytes are
+// looked at a turn: one test for both vectors costs little more than one for each.
 inline std::size_t FindLineEnd(std::string_view text, std::size_t from) {
     std::size_t at = from;
-    for (; text.size() - at >= 16; at += 16) {
-        Bytes16 bytes;
-        std::memcpy(&bytes, text.data() + at, 16);
-        const auto ends = (bytes == '\r') | (bytes == '\n');
-        std::uint64_t halves[2]; // all eight bits of the byte of each lane that is CR or LF
-        std::memcpy(halves, &ends, 16);
-        if ((halves[0] | halves[1]) == 0)
+    for (; text.size() - at >= 32; at += 32) {
+        const Bytes16 first = LineEndLanes(text.data() + at);
+        const Bytes16 second = LineEndLanes(text.data() + at + 16);
+        std::uint64_t any[2];
+        const Bytes16 both = first | second;
+        std::memcpy(any, &both, 16);
+        if ((any[0] | any[1]) == 0)
             continue;
-        if constexpr (std::endian::native == std::endian::big) {
-            halves[0] = std::byteswap(halves[0]);
-            halves[1] = std::byteswap(halves[1]);
-        }
-        return halves[0] != 0 ? at + static_cast<std::size_t>(std::countr_zero(halves[0])) / 8
-                              : at + 8 + static_cast<std::size_t>(std::countr_zero(halves[1])) / 8;
+        const std::size_t lane = FirstLane(first);
+        return at + (lane < 16 ? lane : 16 + FirstLane(second));
+    }
+    if (text.size() - at >= 16) {
+        const std::size_t lane = FirstLane(LineEndLanes(text.data() + at));
+        if (lane < 16)
+            return at + lane;
+        at += 16;
     }
     while (at < text.size() && text[at] != '\r' && text[at] != '\n')
         ++at;
