@@ -7,6 +7,7 @@
 // instructions (callgrind, when valgrind is there), and the memory the list keeps and a load's
 // peak, as multiples of the file's size.
 
+#include "callgrind_count.h"
 #include "load_report.h"
 #include "ratio_reporter.h"
 #include "report_generator.h"
@@ -196,8 +197,7 @@ BENCHMARK(BM_Reload)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-// What callgrind counts: each of these once, after the same work once uncounted, so that
-// neither a cold cache nor the first call's symbol binding is counted.
+// What callgrind counts (see callgrind_count.h).
 extern "C" {
 [[gnu::noinline]] void CountedReadAndCut() {
     benchmark::DoNotOptimize(ReadAndCut());
@@ -228,24 +228,6 @@ const Counted kCounted[] = {
     {"CountedReload", Load, CountedReload},
 };
 
-// The instructions callgrind counts in `counted`, run in this same program; 0 without valgrind.
-double Instructions(const char* self, const Counted& counted) {
-    const std::string command = "LD_BIND_NOW=1 valgrind --tool=callgrind "
-                                "--callgrind-out-file=/dev/null --toggle-collect=" +
-                                std::string(counted.name) + " '" + self +
-                                "' --counted=" + counted.name + " 2>&1";
-    std::FILE* out = popen(command.c_str(), "r");
-    if (out == nullptr)
-        return 0;
-    char line[512];
-    double instructions = 0;
-    while (std::fgets(line, sizeof line, out) != nullptr)
-        if (const char* collected = std::strstr(line, "Collected : "))
-            instructions = std::strtod(collected + std::strlen("Collected : "), nullptr);
-    pclose(out);
-    return instructions;
-}
-
 struct Memory {
     double kept, peak;       // as multiples of the file's size
     std::size_t allocations; // made by a load; a reload frees as many
@@ -270,8 +252,7 @@ double Ratio(double a, double b) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::string_view(argv[1]).starts_with("--counted=")) {
-        const std::string_view name = std::string_view(argv[1]).substr(10);
+    if (const std::string_view name = CountedName(argc, argv); !name.empty()) {
         for (const Counted& counted : kCounted)
             if (name == counted.name) {
                 counted.warm();
@@ -285,7 +266,7 @@ int main(int argc, char** argv) {
         auto time = [&](const char* name) { return times.contains(name) ? times.at(name) : 0.0; };
         double ir[std::size(kCounted)];
         for (std::size_t i = 0; i < std::size(kCounted); ++i)
-            ir[i] = Instructions(self, kCounted[i]);
+            ir[i] = CountedInstructions(self, kCounted[i].name);
         const double wall[] = {time("BM_ReadAndCut"), time("BM_SameOutputFloor"),
                                time("BM_FirstLoad"), time("BM_Reload")};
         const char* const names[] = {"read and cut (floor)", "same-output floor", "first load",
