@@ -141,17 +141,16 @@ std::size_t ReadRightsBack(std::string_view item, std::size_t from, PathEntry& e
     return std::string_view::npos;
 }
 
-// The server writes the rights one way: the keywords it grants one blank apart behind ": ",
-// in any order. Read back from the item's end, each keyword is known by the eight bytes that
-// end with it, which hold the blank or the colon in front of it too (the longest keyword has
-// seven letters). Of its last four bytes, the first two xor'd give each keyword a slot of its
-// own, so one table look and one word compare tell which keyword ends there, if any.
+// The server writes the rights one way: ": ", then the keywords it grants one blank apart, in
+// any order. Read back from the item's end, each keyword is known by the eight bytes that end
+// with it, which hold the blank in front of it too (the longest keyword has seven letters). Of
+// its last four bytes, the first two xor'd give each keyword a slot of its own, so one table
+// look and one masked word compare tell which keyword ends there, if any.
 struct RightsKeyword {
-    std::uint64_t bytes = 1; // its letters in the top lanes of the word; unmatched where none
-    std::uint64_t lanes = 0;
+    std::uint64_t lanes = 0;      // the keyword's lanes and the blank's in front of them
+    std::uint64_t afterBlank = 1; // a blank and the keyword in those lanes; unmatched where none
     std::uint8_t size = 0;
-    std::uint8_t before = 0; // how far the word is shifted to bring the byte in front to lane 0
-    std::uint8_t right = 0;  // its bit in Rights
+    std::uint8_t right = 0; // its bit in Rights
 };
 
 // The rights as bits, for the server's form to gather before they are set in an entry.
@@ -176,17 +175,17 @@ constexpr auto kRightsKeywords = [] {
     };
     std::array<RightsKeyword, 8> table{};
     for (const auto& [text, right] : kKeywords) {
-        RightsKeyword keyword{.bytes = 0,
-                              .lanes = 0,
+        RightsKeyword keyword{.lanes = 0,
+                              .afterBlank = 0,
                               .size = static_cast<std::uint8_t>(text.size()),
-                              .before = static_cast<std::uint8_t>(8 * (7 - text.size())),
                               .right = right};
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const std::size_t lane = 8 - text.size() + i;
-            keyword.bytes |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * lane);
+        for (std::size_t i = 0; i <= text.size(); ++i) {
+            const unsigned char byte = i == 0 ? ' ' : text[i - 1];
+            const std::size_t lane = 7 - text.size() + i;
+            keyword.afterBlank |= std::uint64_t{byte} << (8 * lane);
             keyword.lanes |= std::uint64_t{0xFF} << (8 * lane);
         }
-        RightsKeyword& slot = table[SlotOf(keyword.bytes)];
+        RightsKeyword& slot = table[SlotOf(keyword.afterBlank)];
         if (slot.size != 0)
             throw "two keywords share a slot"; // stops the build
         slot = keyword;
@@ -205,29 +204,28 @@ void SetRights(std::uint8_t rights, PathEntry& entry) {
 }
 
 // Reads the rights back from the item's end if they are in the server's form, sets them, and
-// returns where the colon in front of them stands, at or after `from`; npos, with nothing set,
-// where they are not, and ReadRightsBack must read them. Where they are, the keywords found are
+// returns where the colon in front of them stands, after `from`; npos, with nothing set, where
+// they are not, and ReadRightsBack must read them. Where they are, the keywords found are
 // exactly those ReadRightsBack would find, as nothing else stands between colon and end.
 std::size_t ReadServerRights(std::string_view item, std::size_t from, PathEntry& entry) {
     std::size_t end = item.size();
     if (end > from && item[end - 1] == ' ')
         --end; // the blank in front of "+ Applies for subdirs", or the one behind the colon
+    if (end > from && item[end - 1] == ':')
+        return end - 1; // no rights
     std::uint8_t rights = 0;
-    while (end > from) {
-        if (item[end - 1] == ':') {
-            SetRights(rights, entry);
-            return end - 1;
-        }
-        if (end < 8)
-            break;
+    while (end >= 8) {
         const std::uint64_t word = Lanes(item.data() + end - 8, 8);
         const RightsKeyword& keyword = kRightsKeywords[SlotOf(word)];
-        // The byte in front of the keyword is a blank, or the colon with no blank behind it.
-        const auto before = static_cast<char>(word >> keyword.before);
-        if ((word & keyword.lanes) != keyword.bytes || (before != ' ' && before != ':'))
+        const std::size_t blank = end - keyword.size - 1;
+        if ((word & keyword.lanes) != keyword.afterBlank || blank <= from)
             break;
         rights |= keyword.right;
-        end -= keyword.size + (before == ' ');
+        if (item[blank - 1] == ':') {
+            SetRights(rights, entry);
+            return blank - 1;
+        }
+        end = blank;
     }
     return std::string_view::npos;
 }
