@@ -12,6 +12,10 @@
 #include <optional>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 /// Cuts report text held whole in memory into items, by the rules ReportReader reads a file
 /// with; each item is a view into the text. A fresh cutter starts at the text's beginning.
 struct ItemCutter {
@@ -40,50 +44,55 @@ inline std::size_t Next(std::string_view text, std::size_t& cache, char c, std::
     return cache;
 }
 
-// Sixteen bytes in one vector, a byte a lane. Most lines are shorter than a hundred bytes, so
-// one pass over them that looks for CR and LF at once costs less than a call of memchr for
-// each; the compiler's vector types do it without any platform's own instructions.
-using Bytes16 = unsigned char __attribute__((vector_size(16)));
+// Most lines are shorter than a hundred bytes, so one pass over them that looks for CR and LF
+// at once costs less than a call of memchr for each. The bytes are looked at sixteen in one
+// vector, and each lane's answer gathered into one bit.
 
-// The lanes of the sixteen bytes at `p` that hold CR or LF, all bits set; the others 0.
-inline Bytes16 LineEndLanes(const char* p) {
+// Bit i is set where byte i of the sixteen at `p` is CR or LF. The compiler's vector types do it
+// without any platform's own instructions.
+inline std::uint32_t PortableLineEndBits(const char* p) {
+    using Bytes16 = unsigned char __attribute__((vector_size(16)));
     Bytes16 bytes;
     std::memcpy(&bytes, p, 16);
-    return reinterpret_cast<Bytes16>((bytes == '\r') | (bytes == '\n'));
-}
-
-// The first lane of `lanes` that is set, or 16.
-inline std::size_t FirstLane(Bytes16 lanes) {
+    const Bytes16 ends = reinterpret_cast<Bytes16>((bytes == '\r') | (bytes == '\n')) & 1;
     std::uint64_t halves[2];
-    std::memcpy(halves, &lanes, 16);
+    std::memcpy(halves, &ends, 16);
     if constexpr (std::endian::native == std::endian::big) {
         halves[0] = std::byteswap(halves[0]);
         halves[1] = std::byteswap(halves[1]);
     }
-    if (halves[0] != 0)
-        return static_cast<std::size_t>(std::countr_zero(halves[0])) / 8;
-    return halves[1] != 0 ? 8 + static_cast<std::size_t>(std::countr_zero(halves[1])) / 8 : 16;
+    // Each lane is 0 or 1; the multiply gathers lane i's bit into bit 56 + i.
+    constexpr std::uint64_t kGather = 0x0102040810204080;
+    return static_cast<std::uint32_t>(((halves[0] * kGather) >> 56) |
+                                      (((halves[1] * kGather) >> 56) << 8));
+}
+
+// The same, with SSE2 where there is SSE2, as on every x86-64 processor: one instruction gathers
+// the bits there.
+inline std::uint32_t LineEndBits(const char* p) {
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
+                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(ends));
+#else
+    return PortableLineEndBits(p);
+#endif
 }
 
 // Where the first CR or LF stands at or after `from`, or the text's end. Thirty-two bytes are
-// looked at a turn: one test for both vectors costs little more than one for each.
+// looked at a turn: one test for both halves costs little more than one for each.
 inline std::size_t FindLineEnd(std::string_view text, std::size_t from) {
     std::size_t at = from;
     for (; text.size() - at >= 32; at += 32) {
-        const Bytes16 first = LineEndLanes(text.data() + at);
-        const Bytes16 second = LineEndLanes(text.data() + at + 16);
-        std::uint64_t any[2];
-        const Bytes16 both = first | second;
-        std::memcpy(any, &both, 16);
-        if ((any[0] | any[1]) == 0)
-            continue;
-        const std::size_t lane = FirstLane(first);
-        return at + (lane < 16 ? lane : 16 + FirstLane(second));
+        const std::uint32_t bits =
+            LineEndBits(text.data() + at) | LineEndBits(text.data() + at + 16) << 16;
+        if (bits != 0)
+            return at + static_cast<std::size_t>(std::countr_zero(bits));
     }
     if (text.size() - at >= 16) {
-        const std::size_t lane = FirstLane(LineEndLanes(text.data() + at));
-        if (lane < 16)
-            return at + lane;
+        if (const std::uint32_t bits = LineEndBits(text.data() + at); bits != 0)
+            return at + static_cast<std::size_t>(std::countr_zero(bits));
         at += 16;
     }
     while (at < text.size() && text[at] != '\r' && text[at] != '\n')

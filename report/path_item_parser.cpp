@@ -121,8 +121,10 @@ bool ReadKeyword(std::string_view item, std::size_t at, PathEntry& entry) {
 // stands, or npos. The rights text never holds a colon, so the search ends where the rights
 // begin, however long the path; on the way, each right is set whose keyword stands in them.
 // Eight bytes are looked at a time, and only where one of them may begin a keyword or be the
-// colon is it read.
-std::size_t ReadRightsBack(std::string_view item, std::size_t from, PathEntry& entry) {
+// colon is it read. Apart from the parser, which needs it only for rights the server did not
+// write.
+[[gnu::noinline]] std::size_t ReadRightsBack(std::string_view item, std::size_t from,
+                                             PathEntry& entry) {
     std::size_t end = item.size();
     while (end > from) {
         const std::size_t count = std::min<std::size_t>(8, end - from);
@@ -234,17 +236,19 @@ std::size_t ReadServerRights(std::string_view item, std::size_t from, PathEntry&
 // right behind the "]", with no room for a path in between.
 enum class Missing { Colon, Room };
 
-LoadFailure NoPath(std::string_view item, Missing missing) {
+// The failure whole, returned as is: apart and cold, as nearly every item has its path.
+[[gnu::cold]] std::expected<void, LoadFailure> NoPath(std::string_view item, Missing missing) {
     // A report line can be megabytes long; the message box needs only enough to find it.
     constexpr std::size_t kShown = 80;
     std::string shown = Windows1252ToUtf8(item.substr(0, kShown));
     if (item.size() > kShown)
         shown += "...";
-    return {LoadFailure::Kind::InvalidArgument,
-            "The report holds a path item without a path: \"" + shown +
-                (missing == Missing::Colon
-                     ? "\" has no \":\" after its level."
-                     : "\" leaves no room for a path between its level and its \":\".")};
+    return std::unexpected(
+        LoadFailure{LoadFailure::Kind::InvalidArgument,
+                    "The report holds a path item without a path: \"" + shown +
+                        (missing == Missing::Colon
+                             ? "\" has no \":\" after its level."
+                             : "\" leaves no room for a path between its level and its \":\".")});
 }
 
 } // namespace
@@ -262,7 +266,7 @@ std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry&
     // item at all can have its "]" in front of that.
     const std::size_t levelBegin = 3 - missing;
     if (levelEnd < levelBegin)
-        return std::unexpected(NoPath(item, Missing::Colon));
+        return NoPath(item, Missing::Colon);
     level = {item.data() + levelBegin, levelEnd - levelBegin};
 
     // The server ends the rights with "+ Applies for subdirs" where it writes it at all. That
@@ -282,8 +286,7 @@ std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry&
     const std::size_t pathBegin = levelEnd + 2;
     if (pathEnd == std::string_view::npos || pathEnd < pathBegin) {
         entry = PathEntry{}; // the level alone: the rights read so far are dropped
-        return std::unexpected(
-            NoPath(item, pathEnd == std::string_view::npos ? Missing::Colon : Missing::Room));
+        return NoPath(item, pathEnd == std::string_view::npos ? Missing::Colon : Missing::Room);
     }
     path = {item.data() + pathBegin, pathEnd - pathBegin};
 

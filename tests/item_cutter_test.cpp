@@ -71,4 +71,42 @@ TEST(CutItem, ItemsAreViewsIntoTheText) {
     }
 }
 
+// Line ends are looked for sixteen and thirty-two bytes at a time, and the last bytes of the
+// text one by one: a line end must be found at every place in and across those blocks.
+TEST(FindLineEnd, FindsTheFirstLineEndWhereverItStands) {
+    for (const char end : {'\r', '\n'})
+        for (std::size_t size = 0; size <= 70; ++size) {
+            for (std::size_t at = 0; at < size; ++at) {
+                std::string text(size, 'a');
+                text[at] = end;
+                if (at + 1 < size)
+                    text[size - 1] = end == '\r' ? '\n' : '\r'; // a later end must not win
+                EXPECT_EQ(item_cutter::FindLineEnd(text, 0), at) << size;
+                if (at >= 3) {
+                    EXPECT_EQ(item_cutter::FindLineEnd(text, 3), at) << size;
+                }
+            }
+            EXPECT_EQ(item_cutter::FindLineEnd(std::string(size, 'a'), 0), size);
+        }
+}
+
+// The portable way to gather the lanes' bits is the one every platform without SSE2 takes; it
+// must answer as the SSE2 one does, for every lane and for bytes near CR and LF.
+TEST(FindLineEnd, BothWaysOfGatheringAgree) {
+    const char near[] = {'\r', '\n', '\x0c', '\x0b', '\x8d', '\x8a', '\0', 'a'};
+    std::uint64_t state = 1; // a fixed sequence of picks, the same on every run
+    for (int round = 0; round < 4096; ++round) {
+        char bytes[16];
+        std::uint32_t expected = 0;
+        for (std::size_t lane = 0; lane < 16; ++lane) {
+            state = state * 6364136223846793005u + 1442695040888963407u;
+            bytes[lane] = near[state >> 61];
+            if (bytes[lane] == '\r' || bytes[lane] == '\n')
+                expected |= 1u << lane;
+        }
+        EXPECT_EQ(item_cutter::PortableLineEndBits(bytes), expected);
+        EXPECT_EQ(item_cutter::LineEndBits(bytes), expected);
+    }
+}
+
 } // namespace
