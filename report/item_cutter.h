@@ -23,10 +23,15 @@ struct ItemCutter {
 
     std::string_view text;
     std::size_t pos = 0;
-    // Where the next comma, line end (CR or LF) and quote stand at or after where each was last
-    // searched from, so that each byte is searched once however many items a line holds.
-    std::size_t nextComma = kUnknown;
-    std::size_t nextLineEnd = kUnknown;
+    // The block of 64 bytes that was last looked at for delimiters (CR, LF and comma), and a bit
+    // for each of its bytes that is one, so that each byte is looked at once however many items
+    // a block holds.
+    std::size_t block = kUnknown;
+    std::uint64_t delimiters = 0;
+    // Where the next CR, LF and quote stand at or after where each was last searched from, for
+    // quoted items, whose commas do not end them.
+    std::size_t nextCr = kUnknown;
+    std::size_t nextLf = kUnknown;
     std::size_t nextQuote = kUnknown;
 };
 
@@ -44,19 +49,20 @@ inline std::size_t Next(std::string_view text, std::size_t& cache, char c, std::
     return cache;
 }
 
-// Most lines are shorter than a hundred bytes, so one pass over them that looks for CR and LF
-// at once costs less than a call of memchr for each. The bytes are looked at sixteen in one
-// vector, and each lane's answer gathered into one bit.
+// Most lines are shorter than a hundred bytes, so one pass over them that looks for CR, LF and
+// comma at once costs less than a call of memchr for each. The bytes are looked at sixteen in
+// one vector, and each lane's answer gathered into one bit.
 
-// Bit i is set where byte i of the sixteen at `p` is CR or LF. The compiler's vector types do it
-// without any platform's own instructions.
-inline std::uint32_t PortableLineEndBits(const char* p) {
+// Bit i is set where byte i of the sixteen at `p` is CR, LF or comma. The compiler's vector
+// types do it without any platform's own instructions.
+inline std::uint32_t PortableDelimiterBits16(const char* p) {
     using Bytes16 = unsigned char __attribute__((vector_size(16)));
     Bytes16 bytes;
     std::memcpy(&bytes, p, 16);
-    const Bytes16 ends = reinterpret_cast<Bytes16>((bytes == '\r') | (bytes == '\n')) & 1;
+    const Bytes16 found =
+        reinterpret_cast<Bytes16>((bytes == '\r') | (bytes == '\n') | (bytes == ',')) & 1;
     std::uint64_t halves[2];
-    std::memcpy(halves, &ends, 16);
+    std::memcpy(halves, &found, 16);
     if constexpr (std::endian::native == std::endian::big) {
         halves[0] = std::byteswap(halves[0]);
         halves[1] = std::byteswap(halves[1]);
@@ -69,42 +75,54 @@ inline std::uint32_t PortableLineEndBits(const char* p) {
 
 // The same, with SSE2 where there is SSE2, as on every x86-64 processor: one instruction gathers
 // the bits there.
-inline std::uint32_t LineEndBits(const char* p) {
+inline std::uint32_t DelimiterBits16(const char* p) {
 #if defined(__SSE2__)
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
-                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
-    return static_cast<std::uint32_t>(_mm_movemask_epi8(ends));
+    const __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
+                                                    _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))),
+                                       _mm_cmpeq_epi8(bytes, _mm_set1_epi8(',')));
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(found));
 #else
-    return PortableLineEndBits(p);
+    return PortableDelimiterBits16(p);
 #endif
 }
 
-// Where the first CR or LF stands at or after `from`, or the text's end. Thirty-two bytes are
-// looked at a turn: one test for both halves costs little more than one for each.
-inline std::size_t FindLineEnd(std::string_view text, std::size_t from) {
-    std::size_t at = from;
-    for (; text.size() - at >= 32; at += 32) {
-        const std::uint32_t bits =
-            LineEndBits(text.data() + at) | LineEndBits(text.data() + at + 16) << 16;
-        if (bits != 0)
-            return at + static_cast<std::size_t>(std::countr_zero(bits));
+// A bit for each of the 64 bytes from `block` on that is CR, LF or comma; none past the text.
+inline std::uint64_t DelimiterBits64(std::string_view text, std::size_t block) {
+    std::uint64_t bits = 0;
+    if (text.size() - block >= 64) {
+        for (std::size_t i = 0; i < 64; i += 16)
+            bits |= std::uint64_t{DelimiterBits16(text.data() + block + i)} << i;
+        return bits;
     }
-    if (text.size() - at >= 16) {
-        if (const std::uint32_t bits = LineEndBits(text.data() + at); bits != 0)
-            return at + static_cast<std::size_t>(std::countr_zero(bits));
-        at += 16;
+    for (std::size_t i = 0; block + i < text.size(); ++i) {
+        const char c = text[block + i];
+        if (c == '\r' || c == '\n' || c == ',')
+            bits |= std::uint64_t{1} << i;
     }
-    while (at < text.size() && text[at] != '\r' && text[at] != '\n')
-        ++at;
-    return at;
+    return bits;
 }
 
-// Where the line that `from` is on ends; `cache` keeps the answer for the items that follow.
-inline std::size_t NextLineEnd(std::string_view text, std::size_t& cache, std::size_t from) {
-    if (cache == ItemCutter::kUnknown || cache < from)
-        cache = FindLineEnd(text, from);
-    return cache;
+// Where the first CR, LF or comma stands at or after `from`, or the text's end. The text is
+// looked at in blocks of 64 bytes from its beginning on; the cutter keeps the last one's bits.
+inline std::size_t NextDelimiter(ItemCutter& cutter, std::size_t from) {
+    const std::string_view text = cutter.text;
+    if (from >= text.size())
+        return text.size();
+    std::size_t block = from & ~std::size_t{63};
+    if (block != cutter.block) {
+        cutter.block = block;
+        cutter.delimiters = DelimiterBits64(text, block);
+    }
+    std::uint64_t bits = cutter.delimiters & (~std::uint64_t{0} << (from - block));
+    while (bits == 0) {
+        block += 64;
+        if (block >= text.size())
+            return text.size();
+        cutter.block = block;
+        cutter.delimiters = bits = DelimiterBits64(text, block);
+    }
+    return block + static_cast<std::size_t>(std::countr_zero(bits));
 }
 
 } // namespace item_cutter
@@ -113,7 +131,7 @@ inline std::size_t NextLineEnd(std::string_view text, std::size_t& cache, std::s
 /// item of the report.
 inline std::optional<std::string_view> CutItem(ItemCutter& cutter) {
     using item_cutter::Next;
-    using item_cutter::NextLineEnd;
+    using item_cutter::NextDelimiter;
     const std::string_view text = cutter.text;
     std::size_t pos = cutter.pos;
     if (pos == text.size())
@@ -125,15 +143,16 @@ inline std::optional<std::string_view> CutItem(ItemCutter& cutter) {
     // delimiter is dropped.
     const bool quoted = pos < text.size() && text[pos] == '"';
     const std::size_t begin = quoted ? pos + 1 : pos;
-    const std::size_t lineEnd = NextLineEnd(text, cutter.nextLineEnd, begin);
-    std::size_t stop = lineEnd;
-    std::size_t delimiter = lineEnd;
+    std::size_t stop;
+    std::size_t delimiter;
     if (quoted) {
-        stop = std::min(Next(text, cutter.nextQuote, '"', begin), lineEnd);
+        const std::size_t lineEnd = std::min(Next(text, cutter.nextCr, '\r', begin),
+                                             Next(text, cutter.nextLf, '\n', begin));
+        stop = delimiter = std::min(Next(text, cutter.nextQuote, '"', begin), lineEnd);
         if (stop < lineEnd)
-            delimiter = std::min(Next(text, cutter.nextComma, ',', stop + 1), lineEnd);
+            delimiter = NextDelimiter(cutter, stop + 1);
     } else {
-        stop = delimiter = std::min(Next(text, cutter.nextComma, ',', begin), lineEnd);
+        stop = delimiter = NextDelimiter(cutter, begin);
     }
 
     std::string_view item(text.data() + begin, stop - begin);

@@ -54,6 +54,10 @@ TEST(CutItem, CutsAsTheReaderReads) {
         {"unclosed quotes", "\"abc, d\r\ndef\r\n\"ghi", {"abc, d", "def", "ghi"}},
         {"quote inside an item", "a\"b,c", {"a\"b", "c"}},
         {"NUL and 8-bit bytes", "a\0b\r\nJ\xf6rg"s, {"a\0b"s, "J\xf6rg"}},
+        {"items across blocks of 64 bytes",
+         std::string(70, 'x') + "," + std::string(60, 'y') + "\r\n\"q," + std::string(60, 'z') +
+             "\",w\r" + std::string(64, ' ') + "v",
+         {std::string(70, 'x'), std::string(60, 'y'), "q," + std::string(60, 'z'), "w", "v"}},
     };
     for (const CutCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,29 +75,35 @@ TEST(CutItem, ItemsAreViewsIntoTheText) {
     }
 }
 
-// Line ends are looked for sixteen and thirty-two bytes at a time, and the last bytes of the
-// text one by one: a line end must be found at every place in and across those blocks.
-TEST(FindLineEnd, FindsTheFirstLineEndWhereverItStands) {
-    for (const char end : {'\r', '\n'})
-        for (std::size_t size = 0; size <= 70; ++size) {
-            for (std::size_t at = 0; at < size; ++at) {
-                std::string text(size, 'a');
-                text[at] = end;
-                if (at + 1 < size)
-                    text[size - 1] = end == '\r' ? '\n' : '\r'; // a later end must not win
-                EXPECT_EQ(item_cutter::FindLineEnd(text, 0), at) << size;
-                if (at >= 3) {
-                    EXPECT_EQ(item_cutter::FindLineEnd(text, 3), at) << size;
-                }
+// Delimiters are looked for in blocks of 64 bytes whose bits the cutter keeps, and the last
+// block byte by byte: each must be found, in order, wherever it stands in or across blocks,
+// and asking again from further back must not be answered from a later block.
+TEST(NextDelimiter, FindsEveryDelimiterInOrderAcrossBlocks) {
+    const std::size_t places[] = {0, 5, 63, 64, 65, 127, 128, 150, 190, 191, 199};
+    const std::string_view delimiters = "\r\n,";
+    for (const std::size_t size : {192, 200}) {
+        std::string text(size, 'a');
+        std::vector<std::size_t> expected;
+        for (std::size_t k = 0; k < std::size(places); ++k)
+            if (places[k] < size) {
+                text[places[k]] = delimiters[k % delimiters.size()];
+                expected.push_back(places[k]);
             }
-            EXPECT_EQ(item_cutter::FindLineEnd(std::string(size, 'a'), 0), size);
-        }
+        expected.push_back(size); // none left: the text's end
+
+        ItemCutter cutter{.text = text};
+        std::vector<std::size_t> found;
+        for (std::size_t from = 0; from <= size; from = found.back() + 1)
+            found.push_back(item_cutter::NextDelimiter(cutter, from));
+        EXPECT_EQ(found, expected) << size;
+        EXPECT_EQ(item_cutter::NextDelimiter(cutter, 6), 63u) << size;
+    }
 }
 
 // The portable way to gather the lanes' bits is the one every platform without SSE2 takes; it
-// must answer as the SSE2 one does, for every lane and for bytes near CR and LF.
-TEST(FindLineEnd, BothWaysOfGatheringAgree) {
-    const char near[] = {'\r', '\n', '\x0c', '\x0b', '\x8d', '\x8a', '\0', 'a'};
+// must answer as the SSE2 one does, for every lane and for bytes near those looked for.
+TEST(NextDelimiter, BothWaysOfGatheringAgree) {
+    const char near[] = {'\r', '\n', ',', '\x0b', '\x8d', '\xac', '\0', 'a'};
     std::uint64_t state = 1; // a fixed sequence of picks, the same on every run
     for (int round = 0; round < 4096; ++round) {
         char bytes[16];
@@ -101,11 +111,11 @@ TEST(FindLineEnd, BothWaysOfGatheringAgree) {
         for (std::size_t lane = 0; lane < 16; ++lane) {
             state = state * 6364136223846793005u + 1442695040888963407u;
             bytes[lane] = near[state >> 61];
-            if (bytes[lane] == '\r' || bytes[lane] == '\n')
+            if (bytes[lane] == '\r' || bytes[lane] == '\n' || bytes[lane] == ',')
                 expected |= 1u << lane;
         }
-        EXPECT_EQ(item_cutter::PortableLineEndBits(bytes), expected);
-        EXPECT_EQ(item_cutter::LineEndBits(bytes), expected);
+        EXPECT_EQ(item_cutter::PortableDelimiterBits16(bytes), expected);
+        EXPECT_EQ(item_cutter::DelimiterBits16(bytes), expected);
     }
 }
 
