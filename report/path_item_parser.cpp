@@ -145,9 +145,10 @@ bool ReadKeyword(std::string_view item, std::size_t at, PathEntry& entry) {
 
 // The server writes the rights one way: ": ", then the keywords it grants one blank apart, in
 // any order. Read back from the item's end, each keyword is known by the eight bytes that end
-// with it, which hold the blank in front of it too (the longest keyword has seven letters). Of
-// its last four bytes, the first two xor'd give each keyword a slot of its own, so one table
-// look and one masked word compare tell which keyword ends there, if any.
+// with it, which hold the blank in front of it too (the longest keyword has seven letters). The
+// fourth byte from a keyword's end is another for each keyword (Cr[e]ate, De[l]ete, Exe[c]ute,
+// [L]ist, [R]ead, Re[m]ove, W[r]ite), so it alone picks the keyword's slot in a table, and one
+// masked word compare tells whether that keyword ends there.
 struct RightsKeyword {
     std::uint64_t lanes = 0;      // the keyword's lanes and the blank's in front of them
     std::uint64_t afterBlank = 1; // a blank and the keyword in those lanes; unmatched where none
@@ -167,7 +168,7 @@ enum Rights : std::uint8_t {
 };
 
 constexpr std::size_t SlotOf(std::uint64_t word) {
-    return ((word >> 32) ^ (word >> 40)) & 7u;
+    return (word >> 32) & 0xFFu;
 }
 
 constexpr auto kRightsKeywords = [] {
@@ -175,7 +176,7 @@ constexpr auto kRightsKeywords = [] {
         {"Create", kCreate}, {"Delete", kDelete}, {"Execute", kExecute}, {"List", kList},
         {"Read", kRead},     {"Remove", kRemove}, {"Write", kWrite},
     };
-    std::array<RightsKeyword, 8> table{};
+    std::array<RightsKeyword, 256> table{};
     for (const auto& [text, right] : kKeywords) {
         RightsKeyword keyword{.lanes = 0,
                               .afterBlank = 0,
@@ -209,6 +210,8 @@ void SetRights(std::uint8_t rights, PathEntry& entry) {
 // returns where the colon in front of them stands, after `from`; npos, with nothing set, where
 // they are not, and ReadRightsBack must read them. Where they are, the keywords found are
 // exactly those ReadRightsBack would find, as nothing else stands between colon and end.
+// `from` is just behind the level's "]", which is neither a keyword's letter nor a blank, so
+// the walk back through keywords and blanks ends before it without being told.
 std::size_t ReadServerRights(std::string_view item, std::size_t from, PathEntry& entry) {
     std::size_t end = item.size();
     if (end > from && item[end - 1] == ' ')
@@ -220,7 +223,7 @@ std::size_t ReadServerRights(std::string_view item, std::size_t from, PathEntry&
         const std::uint64_t word = Lanes(item.data() + end - 8, 8);
         const RightsKeyword& keyword = kRightsKeywords[SlotOf(word)];
         const std::size_t blank = end - keyword.size - 1;
-        if ((word & keyword.lanes) != keyword.afterBlank || blank <= from)
+        if ((word & keyword.lanes) != keyword.afterBlank)
             break;
         rights |= keyword.right;
         if (item[blank - 1] == ':') {
