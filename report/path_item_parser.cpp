@@ -152,8 +152,8 @@ bool ReadKeyword(std::string_view item, std::size_t at, PathEntry& entry) {
 struct RightsKeyword {
     std::uint64_t lanes = 0;      // the keyword's lanes and the blank's in front of them
     std::uint64_t afterBlank = 1; // a blank and the keyword in those lanes; unmatched where none
-    std::uint8_t size = 0;
-    std::uint8_t right = 0; // its bit in Rights
+    std::uint8_t step = 0;        // the keyword's size and its blank's
+    std::uint8_t right = 0;       // its bit in Rights
 };
 
 // The rights as bits, for the server's form to gather before they are set in an entry.
@@ -167,8 +167,10 @@ enum Rights : std::uint8_t {
     kWrite = 1 << 6,
 };
 
-constexpr std::size_t SlotOf(std::uint64_t word) {
-    return (word >> 32) & 0xFFu;
+// The slot of a keyword that ends just in front of `end`: the fourth byte from its end, which
+// every keyword has.
+constexpr std::size_t SlotOf(const char* end) {
+    return static_cast<unsigned char>(end[-4]);
 }
 
 constexpr auto kRightsKeywords = [] {
@@ -180,7 +182,7 @@ constexpr auto kRightsKeywords = [] {
     for (const auto& [text, right] : kKeywords) {
         RightsKeyword keyword{.lanes = 0,
                               .afterBlank = 0,
-                              .size = static_cast<std::uint8_t>(text.size()),
+                              .step = static_cast<std::uint8_t>(text.size() + 1),
                               .right = right};
         for (std::size_t i = 0; i <= text.size(); ++i) {
             const unsigned char byte = i == 0 ? ' ' : text[i - 1];
@@ -188,8 +190,8 @@ constexpr auto kRightsKeywords = [] {
             keyword.afterBlank |= std::uint64_t{byte} << (8 * lane);
             keyword.lanes |= std::uint64_t{0xFF} << (8 * lane);
         }
-        RightsKeyword& slot = table[SlotOf(keyword.afterBlank)];
-        if (slot.size != 0)
+        RightsKeyword& slot = table[SlotOf(text.data() + text.size())];
+        if (slot.step != 0)
             throw "two keywords share a slot"; // stops the build
         slot = keyword;
     }
@@ -221,16 +223,15 @@ std::size_t ReadServerRights(std::string_view item, std::size_t from, PathEntry&
     std::uint8_t rights = 0;
     while (end >= 8) {
         const std::uint64_t word = Lanes(item.data() + end - 8, 8);
-        const RightsKeyword& keyword = kRightsKeywords[SlotOf(word)];
-        const std::size_t blank = end - keyword.size - 1;
+        const RightsKeyword& keyword = kRightsKeywords[SlotOf(item.data() + end)];
         if ((word & keyword.lanes) != keyword.afterBlank)
             break;
         rights |= keyword.right;
-        if (item[blank - 1] == ':') {
+        end -= keyword.step; // the keyword's blank
+        if (item[end - 1] == ':') {
             SetRights(rights, entry);
-            return blank - 1;
+            return end - 1;
         }
-        end = blank;
     }
     return std::string_view::npos;
 }
