@@ -127,9 +127,9 @@ inline std::size_t NextDelimiter(ItemCutter& cutter, std::size_t from) {
 
 } // namespace item_cutter
 
-/// The next item, or nullopt when no text is left. Inline, as the loader calls it for every
-/// item of the report.
-inline std::optional<std::string_view> CutItem(ItemCutter& cutter) {
+/// The next item, or nullopt when no text is left. Always inline, as the loader calls it for
+/// every item of the report, in more than one loop.
+[[gnu::always_inline]] inline std::optional<std::string_view> CutItem(ItemCutter& cutter) {
     using item_cutter::Next;
     using item_cutter::NextDelimiter;
     const std::string_view text = cutter.text;

@@ -43,10 +43,30 @@ std::string NoUsersReason(std::size_t items, std::string_view first,
            QuotedPath(path) + ".";
 }
 
-// One pass over the report's bytes, which the list keeps: each item is cut, classed and, if it
-// belongs to a user, added, as a view into those bytes. Each user item starts a user; the path
-// items right behind it are that user's paths. A failing path item ends the adding, but not
-// the counting: a report with too many items is too long whatever else is wrong with it.
+// Adds the users and path items behind the header, each cut from the report's bytes and kept
+// as a view into them, and counts them in `items`. Each user item starts a user; the path
+// items right behind it are that user's paths. Stops at a failing path item, or once there are
+// too many items.
+std::expected<void, LoadFailure> AddItems(ItemCutter& cutter, std::size_t& items) {
+    std::int16_t user = 0; // whose path items may follow; 0 where none may
+    while (const std::optional<std::string_view> item = CutItem(cutter)) {
+        if (++items > kMaxReportItems)
+            return {};
+        if (IsPathItem(*item)) {
+            if (user == 0)
+                continue;
+            if (auto added = AddPathEntry(user, *item); !added)
+                return added;
+        } else {
+            user = IsUserItem(*item) ? AddUser(*item) : 0;
+        }
+    }
+    return {};
+}
+
+// One pass over the report's bytes, which the list keeps. A failing path item ends the adding,
+// but not the counting: a report with too many items is too long whatever else is wrong with
+// it.
 std::expected<void, LoadFailure> Load(const std::filesystem::path& path) {
     ResetUsers();
     auto bytes = ReadReportBytes(path);
@@ -57,36 +77,21 @@ std::expected<void, LoadFailure> Load(const std::filesystem::path& path) {
     KeepReportBytes(std::move(*bytes), most);
 
     ItemCutter cutter{.text = KeptReportText()};
-    std::size_t items = 0;
-    std::string_view first;
-    bool headed = false;   // whether the first item is the header
-    std::int16_t user = 0; // whose path items may follow; 0 where none may
-    std::optional<LoadFailure> failed;
-    while (const std::optional<std::string_view> item = CutItem(cutter)) {
-        if (++items > kMaxReportItems) {
-            ResetUsers();
-            return std::unexpected(TooLong(path));
-        }
-        if (items == 1) {
-            first = *item;
-            headed = first == kReportHeader;
-            continue;
-        }
-        if (!headed || failed)
-            continue;
-        if (IsPathItem(*item)) {
-            if (user == 0)
-                continue;
-            if (auto added = AddPathEntry(user, *item); !added)
-                failed = std::move(added.error());
-        } else {
-            user = IsUserItem(*item) ? AddUser(*item) : 0;
-        }
+    const std::optional<std::string_view> first = CutItem(cutter);
+    std::size_t items = first ? 1 : 0;
+    auto added =
+        first == kReportHeader ? AddItems(cutter, items) : std::expected<void, LoadFailure>{};
+    // What the adding left, after a failure or behind no header, is only counted.
+    while (items <= kMaxReportItems && CutItem(cutter))
+        ++items;
+    if (items > kMaxReportItems) {
+        ResetUsers();
+        return std::unexpected(TooLong(path));
     }
-    if (failed)
-        return std::unexpected(std::move(*failed));
+    if (!added)
+        return added;
     if (UserCount() == 0)
-        SetNoUsersReason(NoUsersReason(items, first, path));
+        SetNoUsersReason(NoUsersReason(items, first.value_or(""), path));
     return {};
 }
 
