@@ -162,8 +162,8 @@ inline std::size_t NextDelimiter(ItemCutter& cutter, std::size_t from) {
 
     // The delimiter goes with the item; a CR LF is one line end.
     pos = delimiter;
-    if (pos < text.size() && text[pos++] == '\r' && pos < text.size() && text[pos] == '\n')
-        ++pos;
+    if (pos < text.size())
+        pos += text.substr(pos).starts_with("\r\n") ? 2 : 1;
     cutter.pos = pos;
     return item;
 }
