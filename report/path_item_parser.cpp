@@ -59,9 +59,16 @@ constexpr std::uint64_t Marks(std::uint64_t x) {
     return fromPlus & ~pastZ & ~x & ~kLow7;
 }
 
-// Where the first "]" stands, or npos. A level is short, so the item's first eight bytes are
-// looked at all at once before memchr is called for the rest.
-std::size_t LevelEnd(std::string_view item) {
+// Where the first "]" stands, or npos. A level is short, and nearly always one digit: behind
+// the "[" at `bracket` the next two bytes are looked at first, then the item's first eight all
+// at once, before memchr is called for the rest. Nothing in front of the "[" is a "]".
+std::size_t LevelEnd(std::string_view item, std::size_t bracket) {
+    if (bracket != std::string_view::npos && bracket + 2 < item.size()) {
+        if (item[bracket + 1] == ']')
+            return bracket + 1;
+        if (item[bracket + 2] == ']')
+            return bracket + 2;
+    }
     const std::size_t count = std::min<std::size_t>(8, item.size());
     const std::uint64_t brackets = Equals(Lanes(item.data(), count), ']');
     if (brackets != 0)
@@ -262,7 +269,7 @@ std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry&
     const std::size_t bracket = PathItemBracket(item);
     const std::size_t missing = MissingBlanks(bracket);
 
-    const std::size_t levelEnd = LevelEnd(item);
+    const std::size_t levelEnd = LevelEnd(item, bracket);
     if (levelEnd == std::string_view::npos)
         return {}; // not a failure: the user simply gets a blank row
 
