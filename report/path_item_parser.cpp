@@ -216,16 +216,16 @@ void SetRights(std::uint8_t rights, PathEntry& entry) {
 }
 
 // Reads the rights back from the item's end if they are in the server's form, sets them, and
-// returns where the colon in front of them stands, after `from`; npos, with nothing set, where
-// they are not, and ReadRightsBack must read them. Where they are, the keywords found are
-// exactly those ReadRightsBack would find, as nothing else stands between colon and end.
-// `from` is just behind the level's "]", which is neither a keyword's letter nor a blank, so
-// the walk back through keywords and blanks ends before it without being told.
-std::size_t ReadServerRights(std::string_view item, std::size_t from, PathEntry& entry) {
+// returns where the colon in front of them stands; npos, with nothing set, where they are not,
+// and ReadRightsBack must read them. Where they are, the keywords found are exactly those
+// ReadRightsBack would find, as nothing else stands between colon and end. The item holds its
+// level's "]", which is neither a keyword's letter, nor a blank, nor a colon, so every look
+// back from the end stops behind it without being told.
+std::size_t ReadServerRights(std::string_view item, PathEntry& entry) {
     std::size_t end = item.size();
-    if (end > from && item[end - 1] == ' ')
+    if (item[end - 1] == ' ')
         --end; // the blank in front of "+ Applies for subdirs", or the one behind the colon
-    if (end > from && item[end - 1] == ':')
+    if (item[end - 1] == ':')
         return end - 1; // no rights
     std::uint8_t rights = 0;
     while (end >= 8) {
@@ -281,8 +281,8 @@ std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry&
     level = {item.data() + levelBegin, levelEnd - levelBegin};
 
     // The server ends the rights with "+ Applies for subdirs" where it writes it at all. That
-    // phrase holds neither a colon nor a part of another keyword, so it is taken off whole, and
-    // the search goes on in front of it.
+    // phrase holds no colon, no "]" and no part of another keyword, so it is taken off whole,
+    // and the search goes on in front of it.
     std::string_view searched = item;
     if (searched.ends_with(kRecurse)) {
         entry.Recurse = true;
@@ -291,7 +291,7 @@ std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry&
     // The path ends at the last ":", not the first: a server on Windows names its paths with a
     // drive letter, and the rights text never holds a colon. One separator character after "]"
     // is skipped unread.
-    std::size_t pathEnd = ReadServerRights(searched, levelEnd + 1, entry);
+    std::size_t pathEnd = ReadServerRights(searched, entry);
     if (pathEnd == std::string_view::npos)
         pathEnd = ReadRightsBack(searched, levelEnd + 1, entry);
     const std::size_t pathBegin = levelEnd + 2;
