@@ -275,9 +275,13 @@ int main(int argc, char** argv) {
                     ReportSize(), "", "wall (us)", "instructions");
         for (std::size_t i = 0; i < std::size(names); ++i)
             std::printf("%-22s %12.1f %14.0f\n", names[i], wall[i], ir[i]);
+        // The goal against the same-output floor is one of wall time. That floor searches with
+        // memchr and memrchr, which use the widest vectors the processor has; the loader is
+        // built for any x86-64 and looks at sixteen bytes at a time, so in instructions the
+        // ratio counts the narrower vectors as overhead too.
         std::printf("\nFirst load: %.2fx the read-and-cut floor in wall time (goal: within 2.5x), "
                     "%.2fx in instructions (goal: within 6x);\n    %.2fx the same-output floor in "
-                    "wall time, %.2fx in instructions (goal: within 1.5x).\n",
+                    "wall time (goal: within 1.5x), %.2fx in instructions.\n",
                     Ratio(wall[2], wall[0]), Ratio(ir[2], ir[0]), Ratio(wall[2], wall[1]),
                     Ratio(ir[2], ir[1]));
         std::printf("Reload: %.2fx the read-and-cut floor in wall time, %.2fx in instructions;\n"

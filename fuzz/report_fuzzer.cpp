@@ -4,7 +4,8 @@
 // Beyond not crashing, it checks what must hold for any input: the items do not depend on how
 // the file is cut into chunks, nor on whether it is read item by item or cut whole in memory;
 // the user list keeps its placeholder and its parallel lists, and every text it holds is a view
-// into the report's bytes that it keeps.
+// into the report's bytes that it keeps; the parser reads an item alike whether it gives views
+// or keeps the places in the entry.
 
 #include "item_cutter.h"
 #include "load_report.h"
@@ -112,7 +113,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PathEntry entry;
     std::string_view level;
     std::string_view path;
-    if (!ParsePathItem(bytes, entry, level, path)) {
+    const auto parsed = ParsePathItem(bytes, entry, level, path);
+    // The way the list reads an item, keeping the places in the entry, reads it alike.
+    PathEntry placed;
+    Check(ParsePathItemAt(bytes, 0, placed).has_value() == parsed.has_value());
+    Check(placed.LevelSize == level.size() && placed.PathSize == path.size());
+    Check(level.empty() || placed.LevelAt == static_cast<std::size_t>(level.data() - bytes.data()));
+    placed.LevelAt = placed.LevelSize = placed.PathSize = 0;
+    Check(placed == entry);
+    if (!parsed) {
         Check(path.empty() && entry == PathEntry{});
     } else if (bytes.contains(']')) {
         const std::string_view rights = bytes.substr(bytes.rfind(':') + 1);

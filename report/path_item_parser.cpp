@@ -62,7 +62,7 @@ constexpr std::uint64_t Marks(std::uint64_t x) {
 // Where the first "]" stands, or npos. A level is short, and nearly always one digit: behind
 // the "[" at `bracket` the next two bytes are looked at first, then the item's first eight all
 // at once, before memchr is called for the rest. Nothing in front of the "[" is a "]".
-std::size_t LevelEnd(std::string_view item, std::size_t bracket) {
+[[gnu::always_inline]] inline std::size_t LevelEnd(std::string_view item, std::size_t bracket) {
     if (bracket != std::string_view::npos && bracket + 2 < item.size()) {
         if (item[bracket + 1] == ']')
             return bracket + 1;
@@ -221,7 +221,8 @@ void SetRights(std::uint8_t rights, PathEntry& entry) {
 // ReadRightsBack would find, as nothing else stands between colon and end. The item holds its
 // level's "]", which is neither a keyword's letter, nor a blank, nor a colon, so every look
 // back from the end stops behind it without being told.
-std::size_t ReadServerRights(std::string_view item, PathEntry& entry) {
+[[gnu::always_inline]] inline std::size_t ReadServerRights(std::string_view item,
+                                                           PathEntry& entry) {
     std::size_t end = item.size();
     if (item[end - 1] == ' ')
         --end; // the blank in front of "+ Applies for subdirs", or the one behind the colon
@@ -262,10 +263,10 @@ enum class Missing { Colon, Room };
                              : "\" leaves no room for a path between its level and its \":\".")});
 }
 
-} // namespace
-
-std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry& entry,
-                                               std::string_view& level, std::string_view& path) {
+// Reads `item` into `entry` and tells `places` where its level and its path stand: the one way
+// of reading a path item, whichever way its caller keeps them.
+template <typename Places>
+std::expected<void, LoadFailure> Parse(std::string_view item, PathEntry& entry, Places places) {
     const std::size_t bracket = PathItemBracket(item);
     const std::size_t missing = MissingBlanks(bracket);
 
@@ -278,7 +279,7 @@ std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry&
     const std::size_t levelBegin = 3 - missing;
     if (levelEnd < levelBegin)
         return NoPath(item, Missing::Colon);
-    level = {item.data() + levelBegin, levelEnd - levelBegin};
+    places.Level(levelBegin, levelEnd - levelBegin);
 
     // The server ends the rights with "+ Applies for subdirs" where it writes it at all. That
     // phrase holds no colon, no "]" and no part of another keyword, so it is taken off whole,
@@ -296,10 +297,11 @@ std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry&
         pathEnd = ReadRightsBack(searched, levelEnd + 1, entry);
     const std::size_t pathBegin = levelEnd + 2;
     if (pathEnd == std::string_view::npos || pathEnd < pathBegin) {
-        entry = PathEntry{}; // the level alone: the rights read so far are dropped
+        // The level alone: the rights read so far are dropped, where the level stands is kept.
+        entry = PathEntry{.LevelAt = entry.LevelAt, .LevelSize = entry.LevelSize};
         return NoPath(item, pathEnd == std::string_view::npos ? Missing::Colon : Missing::Room);
     }
-    path = {item.data() + pathBegin, pathEnd - pathBegin};
+    places.Path(pathBegin, pathEnd - pathBegin);
 
     // The flag field is the first two characters once the missing blanks are back in front. In
     // a path item that is what stands in front of its "[", which finding the "[" has already
@@ -318,4 +320,40 @@ std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry&
             entry.Home = true;
     }
     return {};
+}
+
+// Where the level and the path stand, as views into the item.
+struct ViewPlaces {
+    std::string_view item;
+    std::string_view& level;
+    std::string_view& path;
+
+    void Level(std::size_t begin, std::size_t size) { level = {item.data() + begin, size}; }
+    void Path(std::size_t begin, std::size_t size) { path = {item.data() + begin, size}; }
+};
+
+// Where the level and the path stand, in the entry, counted from `at` bytes in front of the
+// item. The path needs only its size: it begins two bytes behind the level's end.
+struct EntryPlaces {
+    std::uint32_t at;
+    PathEntry& entry;
+
+    void Level(std::size_t begin, std::size_t size) {
+        entry.LevelAt = at + static_cast<std::uint32_t>(begin);
+        entry.LevelSize = static_cast<std::uint32_t>(size);
+    }
+    void Path(std::size_t, std::size_t size) { entry.PathSize = static_cast<std::uint32_t>(size); }
+};
+
+} // namespace
+
+std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry& entry,
+                                               std::string_view& level, std::string_view& path) {
+    return Parse(item, entry, ViewPlaces{item, level, path});
+}
+
+std::expected<void, LoadFailure> ParsePathItemAt(std::string_view item, std::uint32_t at,
+                                                 PathEntry& entry) {
+    entry.LevelAt = at; // where a blank level stands does not matter, but it lies in the item
+    return Parse(item, entry, EntryPlaces{at, entry});
 }

@@ -5,6 +5,7 @@
 #include "load_failure.h"
 #include "path_entry.h"
 
+#include <cstdint>
 #include <expected>
 #include <string_view>
 
@@ -17,3 +18,11 @@
 /// its level, and `entry` and `path` stay blank.
 std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry& entry,
                                                std::string_view& level, std::string_view& path);
+
+/// Reads a path item as ParsePathItem does, but keeps where its level and its path stand in the
+/// entry itself (LevelAt, LevelSize and PathSize), counted from `at` bytes in front of the
+/// item, as the user list keeps them: with no views on the way. An item without "]" leaves the
+/// entry blank but for LevelAt, which is `at`; a failure keeps where the level stands, as
+/// ParsePathItem keeps the level. The item must end within 4 GiB of where the count begins.
+std::expected<void, LoadFailure> ParsePathItemAt(std::string_view item, std::uint32_t at,
+                                                 PathEntry& entry);

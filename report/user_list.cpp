@@ -59,30 +59,13 @@ inline bool Reached(std::string_view text, std::uint32_t& at) { // inline: every
     return parsed;
 }
 
-// Has `ParsePathItem` fill `entry` from `item`, which begins `at` bytes into the report, and
-// keeps where the level and the path stand as offsets into it. One return, of the parser's own
-// result: it is built where the caller wants it, with no copy.
-inline std::expected<void, LoadFailure> FillAt(std::string_view item, std::uint32_t at,
-                                               PathEntry& entry) {
-    std::string_view level;
-    std::string_view path;
-    auto parsed = ParsePathItem(item, entry, level, path);
-    // A level without its "]" is blank, and its place in the item does not matter.
-    if (level.data() != nullptr)
-        at += static_cast<std::uint32_t>(level.data() - item.data());
-    entry.LevelAt = at;
-    entry.LevelSize = static_cast<std::uint32_t>(level.size());
-    entry.PathSize = static_cast<std::uint32_t>(path.size());
-    return parsed;
-}
-
-// Has `ParsePathItem` fill `entry` from `item`, and keeps where the level and the path stand:
-// as offsets into the report where they reach it, else as FillAside does.
+// Has the parser fill `entry` from `item`, and keeps where the level and the path stand: as
+// offsets into the report where they reach it, else as FillAside does.
 inline std::expected<void, LoadFailure> Fill(std::string_view item, PathEntry& entry) {
     std::uint32_t at = 0;
     if (!Reached(item, at)) [[unlikely]]
         return FillAside(item, entry);
-    return FillAt(item, at, entry);
+    return ParsePathItemAt(item, at, entry);
 }
 
 // Points every user's list at its slots again, once the table has moved or grown in the

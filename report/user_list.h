@@ -79,9 +79,9 @@ void SetNoUsersReason(std::string reason);
 /// not part of the kept report's bytes is copied, so that the list never views a caller's text.
 std::int16_t AddUser(std::string_view name);
 
-/// Appends a blank entry to user `user` and has `ParsePathItem` fill it with its flags, level
-/// and path. A parse failure is passed on, and the new slot stays with whatever was filled (the
-/// level).
+/// Appends a blank entry to user `user` and has the path item parser fill it with its flags,
+/// level and path. A parse failure is passed on, and the new slot stays with whatever was
+/// filled (the level).
 /// An item that is not part of the kept report's bytes is copied first, as a name is.
 std::expected<void, LoadFailure> AddPathEntry(std::int16_t user, std::string_view item);
 

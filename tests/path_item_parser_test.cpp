@@ -64,6 +64,34 @@ TEST_P(ParsePathItemTest, FillsEntryAndPath) {
     EXPECT_EQ(path, c.path);
 }
 
+// The level and the path of an entry that ParsePathItemAt filled from `item`, counting from
+// `at` bytes in front of it.
+std::string_view LevelIn(std::string_view item, std::uint32_t at, const PathEntry& entry) {
+    return item.substr(entry.LevelAt - at, entry.LevelSize);
+}
+std::string_view PathIn(std::string_view item, std::uint32_t at, const PathEntry& entry) {
+    if (entry.PathSize == 0)
+        return {};
+    return item.substr(entry.LevelAt - at + entry.LevelSize + 2, entry.PathSize);
+}
+
+// The entry's flags alone, without where its level and path stand.
+PathEntry FlagsOf(PathEntry entry) {
+    entry.LevelAt = entry.LevelSize = entry.PathSize = 0;
+    return entry;
+}
+
+// The way the user list reads an item, keeping where its level and path stand in the entry
+// (here as if the item began 1000 bytes into the report), gives the same as the views.
+TEST_P(ParsePathItemTest, KeepsWhereLevelAndPathStandInTheEntry) {
+    const ParseCase& c = GetParam();
+    constexpr std::uint32_t at = 1000;
+    PathEntry entry;
+    ASSERT_TRUE(ParsePathItemAt(c.item, at, entry));
+    EXPECT_EQ((Parsed{FlagsOf(entry), LevelIn(c.item, at, entry)}), c.entry);
+    EXPECT_EQ(PathIn(c.item, at, entry), c.path);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     FlagFields, ParsePathItemTest,
     ::testing::Values(ParseCase{"RH[2] /incoming: Read Write + Applies for subdirs",
@@ -141,6 +169,14 @@ TEST(ParsePathItem, FailsWithoutAPathButKeepsTheLevel) {
         EXPECT_EQ(entry, PathEntry{});
         EXPECT_FALSE(level.empty());
         EXPECT_EQ(path, "");
+
+        PathEntry placed;
+        auto placedParse = ParsePathItemAt(item, 1000, placed);
+        ASSERT_FALSE(placedParse);
+        EXPECT_EQ(placedParse.error().description, parsed.error().description);
+        EXPECT_EQ(FlagsOf(placed), PathEntry{});
+        EXPECT_EQ(LevelIn(item, 1000, placed), level);
+        EXPECT_EQ(placed.PathSize, 0u);
     }
 }
 
