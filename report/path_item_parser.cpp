@@ -76,9 +76,9 @@ constexpr std::uint64_t Marks(std::uint64_t x) {
     return item.find(']', count);
 }
 
-template <std::size_t N>
-bool StandsAt(std::string_view text, std::size_t at, const char (&keyword)[N]) {
-    return text.size() - at >= N - 1 && std::memcmp(text.data() + at, keyword, N - 1) == 0;
+bool StandsAt(std::string_view text, std::size_t at, std::string_view keyword) {
+    return text.size() - at >= keyword.size() &&
+           std::memcmp(text.data() + at, keyword.data(), keyword.size()) == 0;
 }
 
 // Sets the right whose keyword may begin at `at`, or tells that `at` is the colon in front of
@@ -115,7 +115,7 @@ bool ReadKeyword(std::string_view item, std::size_t at, PathEntry& entry) {
             entry.Write = true;
         break;
     case '+':
-        if (StandsAt(item, at, "+ Applies for subdirs"))
+        if (StandsAt(item, at, kRecurse))
             entry.Recurse = true;
         break;
     default:
