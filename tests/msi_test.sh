@@ -64,17 +64,48 @@ snapshot() {
 }
 snapshot before
 
+# What the registry holds, read from the text files Wine keeps it in. Its server writes them
+# when it ends, which msiexec() waits for. No Wine process is started for it: a `wine reg query`
+# run in the seconds after an installation now and then printed nothing at all.
+# Prints KEY<TAB>NAME<TAB>VALUE for each string value of each key right below PARENT in FILE
+# (system.reg for HKLM, user.reg for HKCU). Backslashes and quotes are written escaped there.
+registry() {
+    PARENT=$2 awk '
+        function unescaped(text,   out, i, c) {
+            for (i = 1; i <= length(text); i++) {
+                c = substr(text, i, 1)
+                if (c == "\\") c = substr(text, ++i, 1)
+                out = out c
+            }
+            return out
+        }
+        BEGIN { parent = ENVIRON["PARENT"] }
+        /^\[/ {
+            key = unescaped(substr($0, 2, index($0, "]") - 2))
+            below = index(key, parent "\\") == 1 && index(substr(key, length(parent) + 2), "\\") == 0
+            sub(/.*\\/, "", key)
+            next
+        }
+        below && /^"[^"]*"="/ {
+            at = index($0, "\"=\"")
+            print key "\t" substr($0, 2, at - 2) "\t" unescaped(substr($0, at + 3, length($0) - at - 3))
+        }' "$WINEPREFIX/$1"
+}
 # The entries among the installed programs: Wine keeps them under HKLM, Windows a per-user
-# installation's under HKCU; both are looked at. Prints KEY<TAB>NAME<TAB>VALUE lines.
+# installation's under HKCU; both are looked at.
 entries() {
-    local hive
-    for hive in HKCU HKLM; do
-        wine reg query "$hive\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" /s 2>/dev/null || true
-    done | tr -d '\r' | awk '
-        /^HKEY_/ { key = $0; sub(/.*\\/, "", key); next }
-        /^    [^ ]/ { line = substr($0, 5); split(line, f, /    /); print key "\t" f[1] "\t" f[3] }'
+    local file
+    for file in user.reg system.reg; do
+        registry "$file" 'Software\Microsoft\Windows\CurrentVersion\Uninstall'
+    done
 }
 entry() { entries | awk -F '\t' -v key="$1" -v name="$2" '$1 == key && $2 == name { print $3 }'; }
+# Where a path on drive C: that the registry names lies here, as winepath -u gives it, but
+# without a Wine process either.
+drive_c_path() {
+    local path=${1//\\//}
+    echo "$WINEPREFIX/dosdevices/c:/${path#[Cc]:/}"
+}
 permora_entries() { entries | awk -F '\t' '$2 == "DisplayName" && $3 == "Permora" { print $1 }'; }
 
 msiexec /i "$(windows_path "$old")" || fail "0.9.0 did not install: $(tail -n 20 "$work/msiexec.log")"
@@ -90,11 +121,11 @@ msiexec /i "$(windows_path "$msi")" || fail "the release did not install: $(tail
 [ "$(entry "$new_code" Publisher)" = "The Permora developers" ] ||
     fail "the installed programs give the publisher as '$(entry "$new_code" Publisher)'"
 location=$(entry "$new_code" InstallLocation)
-[ "$(unix_path "$location")" = "$installed/" ] ||
+[ "$(drive_c_path "$location")" = "$installed/" ] ||
     fail "the installed programs give its folder as '$location'"
-icon=$(wine reg query "HKCU\\Software\\Microsoft\\Installer\\Products\\$(packed "$new_code")" /v ProductIcon 2>/dev/null |
-    tr -d '\r' | awk -F '    ' '/ProductIcon/ { print $4 }')
-[ -n "$icon" ] && cmp -s "$(unix_path "$icon")" "$build/viewer/icons/permora.ico" ||
+icon=$(registry user.reg 'Software\Microsoft\Installer\Products' |
+    awk -F '\t' -v key="$(packed "$new_code")" '$1 == key && $2 == "ProductIcon" { print $3 }')
+[ -n "$icon" ] && cmp -s "$(drive_c_path "$icon")" "$build/viewer/icons/permora.ico" ||
     fail "the installed programs show no icon of Permora's (ProductIcon '$icon')"
 
 # Exactly the zip's files, byte for byte, licences and all.
