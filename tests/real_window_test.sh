@@ -105,7 +105,14 @@ differs() { shot "$work/now.rgb"; ! cmp -s "$work/now.rgb" "$work/$1"; }
 same() { shot "$work/now.rgb"; cmp -s "$work/now.rgb" "$work/$1"; }
 # The keyboard first, with no click before it: the window has the focus when it opens, and
 # the user name has it within the window. Two users: every key lands on alice or bob.
-key() { xdotool key --clearmodifiers "$1"; }
+# A key goes to whichever window has the focus, which the window manager hands back a moment
+# after a box closes; so a key for the window waits for it to have the focus, and one for a
+# box for the box to have it.
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+key() {
+    await "the window did not have the focus for $1" has_focus "$window"
+    xdotool key --clearmodifiers "$1"
+}
 key space
 await "Space straight after the window opened did not show the next user" differs alice.rgb
 key BackSpace
@@ -133,13 +140,18 @@ await "a click past the last user did not bring back the first" same alice.rgb
 # bob has /home/bob (read).
 marked() { [ "$(pixel 7 $((41 + 16 * $1)))" = "#FF8000" ]; }
 unmarked() { ! marked "$1"; }
-box_up() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-box_gone() { ! box_up "$1"; }
+box() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+box_gone() { [ -z "$(box "$1")" ]; }
+box_focused() {
+    local id
+    id=$(box "$1")
+    [ -n "$id" ] && has_focus "$id"
+}
 find_user() {
     key ctrl+f
-    await "Ctrl+F did not ask what to find" box_up 'Find a user'
+    await "Ctrl+F did not ask what to find" box_focused 'Find a user'
     xdotool type --delay 30 "$1"
-    key Return
+    xdotool key --clearmodifiers Return
     await "the find box did not close on Enter" box_gone 'Find a user'
 }
 find_user bob
@@ -162,8 +174,8 @@ key shift+F3
 await "Shift+F3 did not come back to bob" same bob-found.rgb
 # No match: a message box says so, and the view behind it stays as it was.
 find_user nowhere
-await "no message said that nothing matches" box_up Permora
-key Return
+await "no message said that nothing matches" box_focused Permora
+xdotool key --clearmodifiers Return
 await "the message did not close" box_gone Permora
 same bob-found.rgb || fail "a search without a match changed the view"
 key Escape
