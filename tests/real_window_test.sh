@@ -49,7 +49,7 @@ cp "$report" "$folder/UserPathsReport.txt"
 program_pid=$!
 at_exit "kill $program_pid 2>/dev/null"
 
-window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$caption\$" | head -n 1)
+window=$(find_window "$caption")
 [ -n "$window" ] || fail "no window captioned '$caption'; the program said: $(cat "$work/program.log")"
 
 # Reading the screen: one pixel, or a region as text, of the window's client area.
