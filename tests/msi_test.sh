@@ -47,8 +47,12 @@ packed() {
 }
 
 windows_path() { winepath -w "$1" 2>/dev/null; }
-unix_path() { winepath -u "$1" 2>/dev/null; }
-folder_of() { unix_path "$(wine cmd /c "echo %$1%" 2>/dev/null | tr -d '\r')"; }
+# Where a path on drive C: lies here, as winepath -u gives it, but without a Wine process.
+drive_c_path() {
+    local path=${1//\\//}
+    echo "$WINEPREFIX/dosdevices/c:/${path#[Cc]:/}"
+}
+folder_of() { drive_c_path "$(wine cmd /c "echo %$1%" 2>/dev/null | tr -d '\r')"; }
 installed="$(folder_of LOCALAPPDATA)/Programs/Permora"
 shortcut="$(folder_of APPDATA)/Microsoft/Windows/Start Menu/Programs/Permora.lnk"
 msiexec() {
@@ -100,12 +104,6 @@ entries() {
     done
 }
 entry() { entries | awk -F '\t' -v key="$1" -v name="$2" '$1 == key && $2 == name { print $3 }'; }
-# Where a path on drive C: that the registry names lies here, as winepath -u gives it, but
-# without a Wine process either.
-drive_c_path() {
-    local path=${1//\\//}
-    echo "$WINEPREFIX/dosdevices/c:/${path#[Cc]:/}"
-}
 permora_entries() { entries | awk -F '\t' '$2 == "DisplayName" && $3 == "Permora" { print $1 }'; }
 
 msiexec /i "$(windows_path "$old")" || fail "0.9.0 did not install: $(tail -n 20 "$work/msiexec.log")"

@@ -140,11 +140,10 @@ await "a click past the last user did not bring back the first" same alice.rgb
 # bob has /home/bob (read).
 marked() { [ "$(pixel 7 $((41 + 16 * $1)))" = "#FF8000" ]; }
 unmarked() { ! marked "$1"; }
-box() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-box_gone() { [ -z "$(box "$1")" ]; }
+box_gone() { [ -z "$(window_named "$1")" ]; }
 box_focused() {
     local id
-    id=$(box "$1")
+    id=$(window_named "$1")
     [ -n "$id" ] && has_focus "$id"
 }
 find_user() {
