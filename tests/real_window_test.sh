@@ -79,10 +79,13 @@ await "the window manager never listed its actions" \
     sh -c "xprop -id $window _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_CLOSE"
 actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
 if grep -q MAXIMIZE <<<"$actions"; then fail "the window can be maximised: $actions"; fi
-xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
-    fail "the window does not ask to stay out of the task bar"
-xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (16 x 16)' ||
-    fail "the window carries no icon of its own"
+# Read whole before they are searched: `grep -q` stops at the first match, and xprop, still
+# drawing the icon's larger sizes into the pipe, would die of the broken pipe and fail the check.
+state=$(xprop -id "$window" _NET_WM_STATE)
+grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$state" ||
+    fail "the window does not ask to stay out of the task bar: $state"
+icon=$(xprop -id "$window" _NET_WM_ICON)
+grep -q 'Icon (16 x 16)' <<<"$icon" || fail "the window carries no icon of its own: ${icon:0:200}"
 
 # The window ground, a label's ground, and a marked cell (alice's root path) beside an empty
 # one (her second path is not a root path).
