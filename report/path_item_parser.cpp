@@ -297,8 +297,10 @@ std::expected<void, LoadFailure> Parse(std::string_view item, PathEntry& entry, 
         pathEnd = ReadRightsBack(searched, levelEnd + 1, entry);
     const std::size_t pathBegin = levelEnd + 2;
     if (pathEnd == std::string_view::npos || pathEnd < pathBegin) {
-        // The level alone: the rights read so far are dropped, where the level stands is kept.
-        entry = PathEntry{.LevelAt = entry.LevelAt, .LevelSize = entry.LevelSize};
+        // The level alone: the rights read so far are dropped, and the level told again, for
+        // the places that keep it in the entry.
+        entry = PathEntry{};
+        places.Level(levelBegin, levelEnd - levelBegin);
         return NoPath(item, pathEnd == std::string_view::npos ? Missing::Colon : Missing::Room);
     }
     places.Path(pathBegin, pathEnd - pathBegin);
