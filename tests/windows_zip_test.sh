@@ -62,5 +62,34 @@ for text in $named; do
 done
 unnamed=$(comm -13 <(echo "$named") <(ls licenses | sort))
 [ -z "$unnamed" ] || { echo "FAIL: in licenses but named nowhere:" $unnamed >&2; status=1; }
+
+# What is compiled or linked into the binaries, beyond the files themselves. MinGW-w64's C
+# runtime start-up code is linked into every program and DLL it builds (its pseudo-relocation
+# code carries this message); its notices are owed for each of them.
+crt=$(grep -l -a -F 'Mingw-w64 runtime failure' permora.exe *.dll || true)
+[ -n "$crt" ] || { echo "FAIL: no binary carries MinGW-w64's start-up code; is the check still right?" >&2; status=1; }
+if [ -n "$crt" ]; then
+    grep -qF "start-up code" <<<"$third" && grep -qF 'licenses\MinGW-w64-copyright.txt' <<<"$third" ||
+        { echo "FAIL: THIRD-PARTY.txt does not name MinGW-w64's start-up code, linked into" $crt >&2; status=1; }
+fi
+# Qt6Gui.dll's gradients are generated from WebGradients' data, which Qt attributes to that
+# data rather than to the source compiled; and nothing of Qt for macOS is in a Windows build.
+grep -q '^  - WebGradients$' <<<"$third" || { echo "FAIL: THIRD-PARTY.txt does not name WebGradients" >&2; status=1; }
+if grep -qiE 'macOS|cocoa' <<<"$third"; then
+    echo "FAIL: THIRD-PARTY.txt names code for macOS:" >&2
+    grep -iE 'macOS|cocoa' <<<"$third" >&2
+    status=1
+fi
+# GCC by its release, as its source package names it, not by the cross compiler's own
+# "12-posix".
+grep -qE '^GCC [0-9]+\.[0-9]+\.[0-9]+ runtime' <<<"$third" ||
+    { echo "FAIL: THIRD-PARTY.txt gives GCC no release number:" >&2; grep '^GCC' <<<"$third" >&2; status=1; }
+# Every text a Windows user opens has CR LF line ends, the licence texts as the rest.
+for text in *.txt licenses/*; do
+    if LC_ALL=C awk '!/\r$/ { bare = 1 } END { exit !bare }' "$text"; then
+        echo "FAIL: $text has lines that do not end in CR LF" >&2
+        status=1
+    fi
+done
 [ "$status" -eq 0 ] && echo "zip: $(wc -l <"$work/shipped") DLLs, each loaded, nothing missing, each part named with its licence"
 exit "$status"

@@ -20,33 +20,54 @@ endif()
 get_filename_component(qt_dsc_name ${qt_dsc} NAME)
 string(REGEX REPLACE "^qt6-base_(.*)\\.dsc$" "\\1" qt_debian_version ${qt_dsc_name})
 # The name of the release file that carries that source; scripts/pack-windows writes it.
-set(PERMORA_QT_SOURCE_ARTEFACT permora-${PROJECT_VERSION}-qt-source.tar PARENT_SCOPE)
 set(qt_source_artefact permora-${PROJECT_VERSION}-qt-source.tar)
 
-function(debian_version out package)
+# "PACKAGE VERSION" of the source package a binary package of this machine was built from.
+function(debian_source out package)
     execute_process(COMMAND dpkg-query -W "-f=\${source:Package} \${source:Version}" ${package}
-        OUTPUT_VARIABLE version OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-    set(${out} "${version}" PARENT_SCOPE)
+        OUTPUT_VARIABLE source OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    set(${out} "${source}" PARENT_SCOPE)
 endfunction()
-debian_version(gcc_source gcc-mingw-w64-x86-64-posix-runtime)
-debian_version(mingw_source mingw-w64-x86-64-dev)
-debian_version(font_source fonts-liberation)
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpfullversion
-    OUTPUT_VARIABLE gcc_version OUTPUT_STRIP_TRAILING_WHITESPACE)
+debian_source(gcc_wrapper_source gcc-mingw-w64-x86-64-posix-runtime)
+debian_source(mingw_source mingw-w64-x86-64-dev)
+debian_source(font_source fonts-liberation)
+string(REGEX REPLACE "^[^ ]+ ([0-9.]+).*" "\\1" mingw_version "${mingw_source}")
+# Debian's MinGW-w64 compiler is GCC's own source (gcc-12) built by the small gcc-mingw-w64
+# package, which names it in its Built-Using field; the runtime DLLs come from both.
+execute_process(COMMAND dpkg-query -W "-f=\${Built-Using}" gcc-mingw-w64-x86-64-posix-runtime
+    OUTPUT_VARIABLE built_using OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+if(NOT built_using MATCHES "^(gcc-[0-9]+) \\(= (([0-9.]+)-[^)]+)\\)$")
+    message(FATAL_ERROR "gcc-mingw-w64 names no GCC source it was built from: ${built_using}")
+endif()
+set(gcc_source "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
+set(gcc_version "${CMAKE_MATCH_3}")
+# The release file that carries the source of GCC and of MinGW-w64; scripts/pack-windows
+# fetches and packs the source packages this list names. The font's and gcc-mingw-w64's source
+# packages are not among them: Debian's archive as this project reaches it serves their .dsc but
+# not their tarballs, so THIRD-PARTY.txt offers them in writing instead.
+set(sources_artefact permora-${PROJECT_VERSION}-third-party-source.tar)
+file(WRITE ${CMAKE_BINARY_DIR}/third-party-sources.txt "${gcc_source}\n${mingw_source}\n")
 
 set(licenses ${CMAKE_CURRENT_BINARY_DIR}/licenses)
 file(REMOVE_RECURSE ${licenses})
-file(COPY ${PERMORA_QT_ATTRIBUTION}/licenses/ DESTINATION ${licenses})
-configure_file(${PERMORA_QT_ATTRIBUTION}/configure-options.txt
-    ${licenses}/Qt-configure-options.txt COPYONLY)
-configure_file(/usr/share/common-licenses/GPL-3 ${licenses}/GPL-3.0.txt COPYONLY)
-configure_file(/usr/share/common-licenses/GPL-2 ${licenses}/GPL-2.0.txt COPYONLY)
-configure_file(/usr/share/doc/gcc-mingw-w64-base/copyright
-    ${licenses}/MinGW-w64-GCC-runtime-copyright.txt COPYONLY)
-configure_file(/usr/share/doc/mingw-w64-common/copyright
-    ${licenses}/MinGW-w64-winpthreads-copyright.txt COPYONLY)
-configure_file(/usr/share/doc/fonts-liberation/copyright
-    ${licenses}/LiberationSansNarrow-copyright.txt COPYONLY)
+file(MAKE_DIRECTORY ${licenses})
+# Texts a Windows user opens in Notepad, as every other text beside the program.
+function(licence_text from name)
+    file(READ ${from} text)
+    string(REPLACE "\r\n" "\n" text "${text}")
+    string(REPLACE "\n" "\r\n" text "${text}")
+    file(WRITE ${licenses}/${name} "${text}")
+endfunction()
+file(GLOB qt_licences RELATIVE ${PERMORA_QT_ATTRIBUTION}/licenses
+    ${PERMORA_QT_ATTRIBUTION}/licenses/*)
+foreach(text IN LISTS qt_licences)
+    licence_text(${PERMORA_QT_ATTRIBUTION}/licenses/${text} ${text})
+endforeach()
+licence_text(/usr/share/common-licenses/GPL-3 GPL-3.0.txt)
+licence_text(/usr/share/common-licenses/GPL-2 GPL-2.0.txt)
+licence_text(/usr/share/doc/gcc-mingw-w64-base/copyright MinGW-w64-GCC-runtime-copyright.txt)
+licence_text(/usr/share/doc/mingw-w64-x86-64-dev/copyright MinGW-w64-copyright.txt)
+licence_text(/usr/share/doc/fonts-liberation/copyright LiberationSansNarrow-copyright.txt)
 
 file(READ ${PERMORA_QT_ATTRIBUTION}/attribution.json attribution)
 string(JSON count LENGTH "${attribution}")
@@ -86,37 +107,61 @@ set(PERMORA_THIRD_PARTY "Permora ${PROJECT_VERSION} for Windows: the parts it br
 
 Permora itself is free software under the MIT licence (LICENSE.txt). Beside it are these parts
 of other projects, each under its own licence; the full texts are in the folder \"licenses\".
+Where their source is, and how to get it, is said at the end.
 
 
 Qt ${Qt6_VERSION} (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, platforms\\qwindows.dll,
 styles\\qwindowsvistastyle.dll)
   Licence: LGPL-3.0-only (licenses\\Qt-LGPL-3.0-only.txt, which adds to the GNU GPL version 3 in
   licenses\\Qt-GPL-3.0-only.txt). Copyright (C) The Qt Company Ltd. and other contributors.
-  Source: Debian's source package qt6-base, version ${qt_debian_version}, exactly as built here,
-  is the release file ${qt_source_artefact}, published beside this one; it was built with
-  Debian's MinGW-w64 and the CMake options in licenses\\Qt-configure-options.txt. Qt's DLLs are
-  separate files that permora.exe loads at start: you may replace them with your own build of
-  that source, or of a later Qt 6, and Permora will use it.
+  Source: Debian's source package qt6-base ${qt_debian_version}, in the release file
+  ${qt_source_artefact}, with the script and the options it was built with here (its
+  README.txt says how to rebuild these DLLs from it). Qt's DLLs are separate files that
+  permora.exe loads at start: you may replace them with your own build of that source, or of a
+  later Qt 6, and Permora will use it.
   Third-party code compiled into these DLLs, as Qt's own attribution files list it:
 ${components}
 
-MinGW-w64 GCC runtime ${gcc_version} (libstdc++-6.dll, libgcc_s_seh-1.dll)
+GCC ${gcc_version} runtime (libstdc++-6.dll, libgcc_s_seh-1.dll)
   Licence: GPL-3.0-or-later WITH GCC-exception-3.1 (licenses\\GPL-3.0.txt; the GCC Runtime
   Library Exception and the full copyright record in
   licenses\\MinGW-w64-GCC-runtime-copyright.txt). Copyright (C) Free Software Foundation, Inc.
-  Source: Debian's source package ${gcc_source}.
+  Source: Debian's source packages ${gcc_source}, GCC itself, in the release file
+  ${sources_artefact};
+  and ${gcc_wrapper_source}, which builds it for MinGW-w64, not among the release files (see
+  the written offer at the end).
 
-MinGW-w64 winpthreads (libwinpthread-1.dll)
-  Licence: MIT AND BSD-3-Clause (in licenses\\MinGW-w64-winpthreads-copyright.txt, the copyright
-  record of the whole of MinGW-w64). Copyright (C) 2011-2016 mingw-w64 project, 2010 Lockless
-  Inc.
-  Source: Debian's source package ${mingw_source}.
+MinGW-w64 ${mingw_version} runtime (the C runtime's start-up code and libraries, linked into
+permora.exe and into every DLL here; and libwinpthread-1.dll)
+  Licence: ZPL-2.1, the start-up code in the public domain, and the notices of the parts it
+  takes from others; winpthreads MIT AND BSD-3-Clause (all in licenses\\MinGW-w64-copyright.txt,
+  Debian's copyright record of the whole of MinGW-w64). Copyright (C) 2009-2016 the mingw-w64
+  project, 2010 Lockless Inc., and others named there.
+  Source: Debian's source package ${mingw_source}, in the release file
+  ${sources_artefact}.
 
 Liberation Sans Narrow Bold 1.07 (fonts\\LiberationSansNarrow-Bold.ttf)
   Licence: GPL-2.0 with the font exceptions of Red Hat's licence agreement (in
   licenses\\LiberationSansNarrow-copyright.txt; the GPL version 2 in licenses\\GPL-2.0.txt).
   Copyright (C) 2007 Red Hat, Inc. LIBERATION is a trademark of Red Hat, Inc.
-  Source: Debian's source package ${font_source}.
+  Source: Debian's source package ${font_source} (the font is built from it with FontForge),
+  not among the release files (see the written offer at the end).
+
+
+Where the source is
+  Each release of Permora for Windows is published together with the complete source of Qt,
+  in ${qt_source_artefact}, and of GCC and MinGW-w64, in ${sources_artefact}, exactly as Debian
+  publishes them. They are offered from the same place as this program, for as long as it is
+  offered there, and SHA256SUMS lists them with it. Whoever passes this program on must pass
+  those files on with it, or make their own offer of the source as the licences ask.
+
+Written offer
+  For at least three years from the release of Permora ${PROJECT_VERSION}, and for as long as
+  they publish it, the Permora developers will give anyone who asks the complete source of any
+  part above (the Debian source packages named there, as Debian publishes them, among them
+  ${font_source} and ${gcc_wrapper_source}, which the release files do not carry), at no
+  charge, by publishing it in the repository where Permora is published. Ask through that
+  repository's issue tracker.
 ")
 permora_windows_text(THIRD-PARTY.txt "${PERMORA_THIRD_PARTY}")
 install(DIRECTORY ${licenses}/ DESTINATION licenses)
