@@ -45,7 +45,8 @@ release:
 	@scripts/release
 
 format:
-	@clang-format -i $$(git ls-files '*.cpp' '*.h')
+	@scripts/install-deps format
+	@scripts/format
 
 clean:
 	rm -rf build build-test build-asan build-bench build-windows build-package
