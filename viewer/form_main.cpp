@@ -327,14 +327,19 @@ void FormMain::UpdateMarkedRows() {
             update(MarkOfRow(m_grid, entry));
 }
 
-void FormMain::CopyUserOnShow() const {
+void FormMain::CopyUserOnShow() {
     const auto user = FindUser(m_grid.CurrentUser);
     if (!user)
         return; // nothing on show
-    const CopiedUser copied = CopyUser(**user);
+    const auto copied = CopyUser(**user);
+    if (!copied) {
+        ReportFailure(copied.error()); // the clipboard keeps what it holds
+        return;
+    }
+    // The data shares the copy's strings, so the clipboard holds them and no more.
     auto* data = new QMimeData;
-    data->setText(copied.text);
-    data->setHtml(copied.html);
+    data->setText(copied->text);
+    data->setHtml(copied->html);
     QGuiApplication::clipboard()->setMimeData(data); // which owns it from here
 }
 

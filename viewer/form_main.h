@@ -65,8 +65,9 @@ private:
     void EndFind();
     // The rows of the match on show, to repaint when they are marked or unmarked.
     void UpdateMarkedRows();
-    // Ctrl+C: the user on show to the clipboard, as text and as HTML.
-    void CopyUserOnShow() const;
+    // Ctrl+C: the user on show to the clipboard, as text and as HTML, or, for a user too big
+    // to copy, a box that says so.
+    void CopyUserOnShow();
     void ShowCurrentUser(Display display);
     void ReportFailure(const LoadFailure& failure) { m_reportFailure(this, failure); }
 

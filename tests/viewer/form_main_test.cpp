@@ -106,6 +106,7 @@ private slots:
     void matchesPastTheRowsShownCount();
     void typedMarkupStaysText();
     void ctrlCCopiesTheUserOnShow();
+    void ctrlCOnAUserTooBigToCopySaysSoAndCopiesNothing();
     void loadAndTwentyClicks();
 };
 
@@ -984,7 +985,8 @@ void FormMainTest::ctrlCCopiesTheUserOnShow() {
         QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
         const QMimeData* data = clipboard->mimeData();
         QVERIFY(data != nullptr);
-        const CopiedUser expected = CopyUser(Users[std::size_t(opened.window->Grid().CurrentUser)]);
+        const CopiedUser expected =
+            CopyUser(Users[std::size_t(opened.window->Grid().CurrentUser)]).value();
         QCOMPARE(data->text(), expected.text);
         QVERIFY(data->hasHtml());
         QCOMPARE(data->html(), expected.html);
@@ -995,6 +997,32 @@ void FormMainTest::ctrlCCopiesTheUserOnShow() {
     QVERIFY(clipboard->text().startsWith("many\nLevel\tPath\t"));
     QCOMPARE(clipboard->text().count('\n'), 2 + 30);
     QVERIFY(clipboard->text().contains("\n4\t/dir30\t"));
+}
+
+// A user too big to copy is told in a box, once for each Ctrl+C, and the clipboard keeps
+// what it held; the next user, small, copies as ever.
+void FormMainTest::ctrlCOnAUserTooBigToCopySaysSoAndCopiesNothing() {
+    const Prefix prefix("USERS AND THEIR ASSIGNED PATHS\r\n" +
+                        QByteArray(kMostCopiedBytes / 4, 'n') + "\r\nfew\r\n  [1] /a: Read\r\n");
+    const Opened opened;
+    QVERIFY(opened.failures.empty());
+    QLabel* name = opened.window->Grid().LabelUser;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("held before"));
+    for (std::size_t press = 1; press <= 2; ++press) {
+        QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(opened.failures.size(), press);
+        QVERIFY(opened.failures.back().description.starts_with(
+            "The user on show is too big to copy: "));
+        QCOMPARE(clipboard->text(), QStringLiteral("held before"));
+        QVERIFY(!clipboard->mimeData()->hasHtml());
+    }
+    opened.click();
+    QCOMPARE(opened.user(), QStringLiteral("few"));
+    QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(opened.failures.size(), 2u);
+    QVERIFY(clipboard->text().startsWith("few\nLevel\tPath\t"));
+    QVERIFY(clipboard->mimeData()->hasHtml());
 }
 
 // The whole of a run, load and twenty clicks through the example report, for the sanitizer
