@@ -14,8 +14,9 @@ struct KeyPress {
 };
 
 // One line of the table of keys: the keys as a person names them, what the window then shows,
-// and the presses that do it. The texts are Markdown's, as README.md's table has them, with
-// code spans (`pub write`) for what is typed; each place that shows them renders those.
+// and the presses that do it. The texts are as README.md's table has them, in Markdown whose
+// only markup is code spans (`pub write`) for what is typed, which each place that shows them
+// renders in its own way.
 struct KeyRow {
     std::string_view keys;
     std::string_view shows;

@@ -697,6 +697,15 @@ void FormMainTest::aboutBoxNamesTheLicenceTextsFound_data() {
     auto path = [](const char* path, const char* after = "") {
         return BoxLine{'"' + QDir::toNativeSeparators(path) + '"' + after, false};
     };
+    QTest::newRow("Windows")
+        << LicenceTexts{"C:/Permora/LICENSE.txt", "C:/Permora/licenses/Qt-LGPL-3.0-only.txt", {}}
+        << std::vector<BoxLine>{
+               {"Permora is free software under the MIT licence, whose text is in", true},
+               path("C:/Permora/LICENSE.txt", "."),
+               {qt + ", whose text is in", true},
+               path("C:/Permora/licenses/Qt-LGPL-3.0-only.txt", "."),
+           };
+#ifndef Q_OS_WIN // Windows keeps no licences of its own: these are Debian's
     QTest::newRow("Debian")
         << LicenceTexts{"/usr/share/doc/permora/copyright", "/usr/share/doc/libqt6core6/copyright",
                         "/usr/share/common-licenses/LGPL-3"}
@@ -708,14 +717,6 @@ void FormMainTest::aboutBoxNamesTheLicenceTextsFound_data() {
                {"with the licence's text in", true},
                path("/usr/share/common-licenses/LGPL-3", "."),
            };
-    QTest::newRow("Windows")
-        << LicenceTexts{"C:/Permora/LICENSE.txt", "C:/Permora/licenses/Qt-LGPL-3.0-only.txt", {}}
-        << std::vector<BoxLine>{
-               {"Permora is free software under the MIT licence, whose text is in", true},
-               path("C:/Permora/LICENSE.txt", "."),
-               {qt + ", whose text is in", true},
-               path("C:/Permora/licenses/Qt-LGPL-3.0-only.txt", "."),
-           };
     QTest::newRow("documents left out, common-licenses kept")
         << LicenceTexts{{}, {}, "/usr/share/common-licenses/LGPL-3"}
         << std::vector<BoxLine>{
@@ -723,6 +724,7 @@ void FormMainTest::aboutBoxNamesTheLicenceTextsFound_data() {
                {qt + ", whose text is in", true},
                path("/usr/share/common-licenses/LGPL-3", "."),
            };
+#endif
     QTest::newRow("none found") << LicenceTexts{}
                                 << std::vector<BoxLine>{
                                        {"Permora is free software under the MIT licence.", true},
