@@ -52,7 +52,11 @@ QString BoxText(const QString& plain) {
 }
 
 void SetBoxText(QMessageBox& box, const QString& plain) {
-    box.setTextFormat(Qt::RichText); // of BoxText's making: the text itself is escaped
-    box.setText(BoxText(plain));
+    SetBoxHtml(box, BoxText(plain));
+}
+
+void SetBoxHtml(QMessageBox& box, const QString& html) {
+    box.setTextFormat(Qt::RichText);
+    box.setText(html);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }

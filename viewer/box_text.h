@@ -13,3 +13,7 @@ QString BoxText(const QString& plain);
 
 // Gives `box` the text `plain`, laid out by BoxText, which can be selected and copied.
 void SetBoxText(QMessageBox& box, const QString& plain);
+
+// Gives `box` rich text of the program's own making, whose every piece of text is escaped (as
+// BoxText's are), which can be selected and copied.
+void SetBoxHtml(QMessageBox& box, const QString& html);

@@ -3,9 +3,12 @@
 // The window, driven as a user drives it: it opens on a report at the usual location, and the
 // tests read its labels and click the user name.
 
+#include "about_box.h"
 #include "box_text.h"
 #include "failure_box.h"
 #include "form_main.h"
+#include "key_table.h"
+#include "licence_texts.h"
 #include "load_report.h"
 #include "navigation.h"
 #include "user_copy.h"
@@ -54,6 +57,7 @@ std::vector<BoxLine> LinesOf(const QString& html) {
     return lines;
 }
 Q_DECLARE_METATYPE(std::vector<BoxLine>)
+Q_DECLARE_METATYPE(LicenceTexts)
 
 class FormMainTest : public QObject {
     Q_OBJECT
@@ -95,6 +99,8 @@ private slots:
     void pathsStandOnLinesOfTheirOwn();
     void failureBoxShowsThePathWhole();
     void f1OpensTheAboutBox();
+    void aboutBoxNamesTheLicenceTextsFound_data();
+    void aboutBoxNamesTheLicenceTextsFound();
     void findShowsTheNextMatchRoundTheList_data();
     void findShowsTheNextMatchRoundTheList();
     void f3AndShiftF3StepThroughTheMatches();
@@ -107,6 +113,7 @@ private slots:
     void typedMarkupStaysText();
     void ctrlCCopiesTheUserOnShow();
     void ctrlCOnAUserTooBigToCopySaysSoAndCopiesNothing();
+    void windowAnswersTheKeysOfTheKeyTable();
     void loadAndTwentyClicks();
 };
 
@@ -624,8 +631,10 @@ void FormMainTest::failureBoxShowsThePathWhole() {
     QVERIFY(box.selectable);
 }
 
-// F1 tells what the program is and whose: its name and version, what it does, its licence, and
-// the Qt it runs on with Qt's licence and where the licence texts lie.
+// F1 tells what the program is and whose: its name and version, what it does, every key of the
+// key table, its licence, and the Qt it runs on with Qt's licence, naming where this copy's
+// licence texts are. The test runs from a build tree: Permora's text is the source's LICENSE,
+// and on Debian Qt's is reached from the record of Debian's Qt package.
 void FormMainTest::f1OpensTheAboutBox() {
     const Prefix prefix = Prefix::Fixture("example.txt");
     const Opened opened;
@@ -634,25 +643,106 @@ void FormMainTest::f1OpensTheAboutBox() {
     QCOMPARE(box.title, QStringLiteral("About Permora"));
     QVERIFY2(box.text.startsWith(QStringLiteral("Permora " PERMORA_VERSION "\n")),
              qPrintable(box.text));
-    const QStringList says{
+    QStringList says{
         "users of a War-ftpd FTP server",
         "MIT licence",
         QStringLiteral("Qt %1,").arg(QString::fromLatin1(qVersion())),
         "LGPL-3.0",
-#ifdef Q_OS_WIN
-        QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/licenses"),
-#else
-        "/usr/share/doc/permora/",
-#endif
     };
+    for (const KeyRow& row : KeyTable()) {
+        says << QString::fromUtf8(row.keys.data(), qsizetype(row.keys.size()));
+        says << QString::fromUtf8(row.shows.data(), qsizetype(row.shows.size())).replace('`', '"');
+    }
     for (const QString& part : says)
         QVERIFY2(box.text.contains(part), qPrintable(part + " not in: " + box.text));
+
+    const LicenceTexts texts = ThisProgramsLicenceTexts();
+    auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    QVERIFY2(read(texts.permora).contains("Permission is hereby granted"),
+             qPrintable(texts.permora));
+    QStringList named{texts.permora};
+#ifndef Q_OS_WIN
+    QVERIFY2(read(texts.qt).contains("LGPL-3"), qPrintable(texts.qt));
+    QVERIFY2(read(texts.qt).contains(texts.lgpl), qPrintable(texts.lgpl));
+    QVERIFY2(read(texts.lgpl).contains("GNU LESSER GENERAL PUBLIC LICENSE"),
+             qPrintable(texts.lgpl));
+    named << texts.qt << texts.lgpl;
+#endif
+    for (const QString& path : named) {
+        const QString quoted = '"' + QDir::toNativeSeparators(path) + '"';
+        QVERIFY2(std::ranges::any_of(box.lines,
+                                     [&](const BoxLine& line) {
+                                         return !line.wraps && line.text.startsWith(quoted);
+                                     }),
+                 qPrintable(quoted + " not on a line of its own in: " + box.text));
+    }
     QVERIFY(box.selectable);
     QVERIFY(box.linesFit);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     // The box is all F1 does: the view stays on its user.
     QCOMPARE(opened.user(), QStringLiteral("alice"));
     QVERIFY(opened.failures.empty());
+}
+
+// The box's last lines, its licences, for each set of licence texts a copy may have: each text
+// found on a line of its own, and no place named for one that was not.
+void FormMainTest::aboutBoxNamesTheLicenceTextsFound_data() {
+    QTest::addColumn<LicenceTexts>("texts");
+    QTest::addColumn<std::vector<BoxLine>>("lines");
+    const QString qt = QStringLiteral("It uses Qt %1, under the GNU Lesser General Public License, "
+                                      "version 3 (LGPL-3.0)")
+                           .arg(QString::fromLatin1(qVersion()));
+    auto path = [](const char* path, const char* after = "") {
+        return BoxLine{'"' + QDir::toNativeSeparators(path) + '"' + after, false};
+    };
+    QTest::newRow("Windows")
+        << LicenceTexts{"C:/Permora/LICENSE.txt", "C:/Permora/licenses/Qt-LGPL-3.0-only.txt", {}}
+        << std::vector<BoxLine>{
+               {"Permora is free software under the MIT licence, whose text is in", true},
+               path("C:/Permora/LICENSE.txt", "."),
+               {qt + ", whose text is in", true},
+               path("C:/Permora/licenses/Qt-LGPL-3.0-only.txt", "."),
+           };
+#ifndef Q_OS_WIN // Windows keeps no licences of its own: these are Debian's
+    QTest::newRow("Debian")
+        << LicenceTexts{"/usr/share/doc/permora/copyright", "/usr/share/doc/libqt6core6/copyright",
+                        "/usr/share/common-licenses/LGPL-3"}
+        << std::vector<BoxLine>{
+               {"Permora is free software under the MIT licence, whose text is in", true},
+               path("/usr/share/doc/permora/copyright", "."),
+               {qt + ", as Debian's record of Qt tells in", true},
+               path("/usr/share/doc/libqt6core6/copyright"),
+               {"with the licence's text in", true},
+               path("/usr/share/common-licenses/LGPL-3", "."),
+           };
+    QTest::newRow("documents left out, common-licenses kept")
+        << LicenceTexts{{}, {}, "/usr/share/common-licenses/LGPL-3"}
+        << std::vector<BoxLine>{
+               {"Permora is free software under the MIT licence.", true},
+               {qt + ", whose text is in", true},
+               path("/usr/share/common-licenses/LGPL-3", "."),
+           };
+#endif
+    QTest::newRow("none found") << LicenceTexts{}
+                                << std::vector<BoxLine>{
+                                       {"Permora is free software under the MIT licence.", true},
+                                       {qt + ".", true},
+                                   };
+}
+
+void FormMainTest::aboutBoxNamesTheLicenceTextsFound() {
+    QFETCH(LicenceTexts, texts);
+    QFETCH(std::vector<BoxLine>, lines);
+    const std::vector<BoxLine> laid = LinesOf(AboutText(texts));
+    QVERIFY(laid.size() >= lines.size());
+    const std::vector<BoxLine> last(laid.end() - std::ptrdiff_t(lines.size()), laid.end());
+    QStringList got;
+    for (const BoxLine& line : last)
+        got << (line.wraps ? "" : "[whole] ") + line.text;
+    QVERIFY2(last == lines, qPrintable(got.join(" | ")));
 }
 
 namespace {
@@ -1023,6 +1113,66 @@ void FormMainTest::ctrlCOnAUserTooBigToCopySaysSoAndCopiesNothing() {
     QCOMPARE(opened.failures.size(), 2u);
     QVERIFY(clipboard->text().startsWith("few\nLevel\tPath\t"));
     QVERIFY(clipboard->mimeData()->hasHtml());
+}
+
+namespace {
+
+// The text a keyboard gives a press: a space for Space, a control character for Ctrl with a
+// letter, none for the other keys alone.
+QString TextOf(const KeyPress& press) {
+    if (press.key == Qt::Key_Space)
+        return QStringLiteral(" ");
+    if (press.key >= Qt::Key_A && press.key <= Qt::Key_Z && press.modifiers == Qt::ControlModifier)
+        return QString(QChar(press.key - Qt::Key_A + 1));
+    return {};
+}
+
+// Whether the window takes `press` as a key of its own, as its event filter answers; a box the
+// key opens is answered.
+bool Answers(FormMain& window, const KeyPress& press) {
+    const AnsweredBox box;
+    AnsweredFind find;
+    find.cancel = true;
+    QKeyEvent event(QEvent::KeyPress, press.key, press.modifiers, TextOf(press));
+    QObject& filter = window;
+    return filter.eventFilter(window.Grid().LabelUser, &event);
+}
+
+bool InKeyTable(const KeyPress& press) {
+    for (const KeyRow& row : KeyTable())
+        for (const KeyPress& listed : row.presses)
+            if (listed.key == press.key && listed.modifiers == press.modifiers)
+                return true;
+    return false;
+}
+
+} // namespace
+
+// The key table lists the keys the window answers: each of its presses is answered, and of every
+// other key alone and every letter with Ctrl, none is. Modifiers held with the table's keys are
+// not told apart (Ctrl+Down steps as Down does), so they are not tried; nor are the letters
+// alone, which are typed towards a name (typingJumpsToAName).
+void FormMainTest::windowAnswersTheKeysOfTheKeyTable() {
+    const Prefix prefix = Prefix::Fixture("example.txt");
+    Opened opened;
+    QStringList wrong;
+    for (const KeyRow& row : KeyTable())
+        for (const KeyPress& press : row.presses)
+            if (!Answers(*opened.window, press))
+                wrong << QStringLiteral("%1 (0x%2) is not answered")
+                             .arg(QString::fromUtf8(row.keys.data(), qsizetype(row.keys.size())))
+                             .arg(int(press.key), 0, 16);
+    std::vector<KeyPress> others;
+    for (int key = Qt::Key_Escape; key <= Qt::Key_Direction_R; ++key)
+        others.push_back({Qt::Key(key)});
+    for (int key = Qt::Key_A; key <= Qt::Key_Z; ++key)
+        others.push_back({Qt::Key(key), Qt::ControlModifier});
+    for (const KeyPress& press : others)
+        if (!InKeyTable(press) && Answers(*opened.window, press))
+            wrong << QStringLiteral("0x%1 with modifiers 0x%2 is answered, but not in the table")
+                         .arg(int(press.key), 0, 16)
+                         .arg(press.modifiers.toInt(), 0, 16);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
 }
 
 // The whole of a run, load and twenty clicks through the example report, for the sanitizer
