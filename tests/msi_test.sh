@@ -249,8 +249,8 @@ left=$(diff "$work/before.files" "$work/after.files" | sed -n 's/^> //p' | grep 
 [ -z "$left" ] || fail "files left behind: $left"
 [ ! -e "$installed" ] && [ ! -e "$shortcut" ] || fail "the program's folder or shortcut is left"
 [ -z "$(permora_entries)" ] || fail "still among the installed programs: $(permora_entries)"
-names=(permora "$new_code" "$old_code" "$upgrade_code" "$(packed "$new_code")" "$(packed "$old_code")"
-    "$(packed "$upgrade_code")")
+names=(permora "$new_code" "$old_code" "$other_code" "$upgrade_code" "$(packed "$new_code")"
+    "$(packed "$old_code")" "$(packed "$other_code")" "$(packed "$upgrade_code")")
 keys=$(grep -n -i -F "${names[@]/#/-e}" "$WINEPREFIX"/*.reg || true)
 [ -z "$keys" ] || fail "registry entries left behind: $keys"
 # Windows Installer keeps folders of its own for the installers and icons it caches; they
