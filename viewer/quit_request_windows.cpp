@@ -21,7 +21,7 @@ bool asked = false;
 struct QuitRequests : QAbstractNativeEventFilter {
     UINT message = RegisterWindowMessageW(kQuitRequestMessage);
 
-    bool nativeEventFilter(const QByteArray& type, void* raw, qintptr* result) override {
+    bool nativeEventFilter(const QByteArray& type, void* raw, qintptr*) override {
         if (type != QByteArrayLiteral("windows_generic_MSG"))
             return false;
         const auto* msg = static_cast<const MSG*>(raw);
@@ -32,8 +32,6 @@ struct QuitRequests : QAbstractNativeEventFilter {
         // close: exit() ends the main loop and the nested one of any box open, and a box
         // opened after it returns at once.
         QCoreApplication::exit(0);
-        if (result != nullptr)
-            *result = 1; // heard, to a sender that waits for the answer
         return true;
     }
 };
