@@ -43,6 +43,10 @@ record=$(wrestool -x --raw --type=16 permora.exe 2>/dev/null | iconv -f UTF-16LE
 for value in 'The Permora developers' 'MIT licence' 'ProductVersion'; do
     grep -qF "$value" <<<"$record" || { echo "FAIL: the version record lacks $value" >&2; status=1; }
 done
+# Task Manager names the program by its description: the name alone.
+description=$(grep -v '^$' <<<"$record" | grep -A1 -x FileDescription | tail -n 1)
+[ "$description" = Permora ] ||
+    { echo "FAIL: the program's FileDescription is '$description', not its name" >&2; status=1; }
 
 # What may be passed on with it: Permora's licence, and for every other part a line in
 # THIRD-PARTY.txt with its licence texts beside it. Every shipped DLL and font is named there,

@@ -48,7 +48,7 @@ void AddAboutToSystemMenu(QWidget& window, std::function<void()> about) {
     if (menu == nullptr)
         return;
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu, MF_STRING, kAboutItem, L"About Permora\u2026");
+    AppendMenuW(menu, MF_STRING, kAboutItem, L"&About Permora\u2026");
     // The filter lives as long as the window.
     auto* filter = new AboutItem(handle, std::move(about));
     QCoreApplication::instance()->installNativeEventFilter(filter);
