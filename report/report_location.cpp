@@ -6,11 +6,6 @@
 #include <cstdlib>
 #include <string>
 
-#ifndef _WIN32
-#include <pwd.h>
-#include <unistd.h>
-#endif
-
 namespace fs = std::filesystem;
 
 fs::path MapWindowsPath(std::string_view windowsPath, const fs::path& winePrefix) {
@@ -31,31 +26,3 @@ fs::path MapWindowsPath(std::string_view windowsPath, const fs::path& winePrefix
     }
     return mapped;
 }
-
-#ifdef _WIN32
-
-fs::path ReportLocation() {
-    return fs::path(std::string(kReportLocation));
-}
-
-#else
-
-namespace {
-
-fs::path WinePrefix() {
-    if (const char* prefix = std::getenv("WINEPREFIX"); prefix != nullptr && *prefix != '\0')
-        return prefix;
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
-        return fs::path(home) / ".wine";
-    if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr)
-        return fs::path(user->pw_dir) / ".wine";
-    return ".wine";
-}
-
-} // namespace
-
-fs::path ReportLocation() {
-    return MapWindowsPath(kReportLocation, WinePrefix());
-}
-
-#endif

@@ -3,7 +3,7 @@
 #include "find_text.h"
 
 #include "grid_columns.h"
-#include "windows1252.h"
+#include "code_page_text.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "licence_texts.h"
 
+#include "platform.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -49,12 +51,5 @@ LicenceTexts FindLicenceTexts(const QString& programFolder, const QString& syste
 }
 
 LicenceTexts ThisProgramsLicenceTexts() {
-    // Debian keeps its packages' licences under /usr/share; Windows keeps none of its own, and
-    // the texts come with the program.
-#ifdef Q_OS_WIN
-    const QString systemRoot;
-#else
-    const QString systemRoot = QStringLiteral("/");
-#endif
-    return FindLicenceTexts(QCoreApplication::applicationDirPath(), systemRoot);
+    return FindLicenceTexts(QCoreApplication::applicationDirPath(), SystemLicenceRoot());
 }

@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Permora developers
 // SPDX-License-Identifier: MIT
 #include "failure_box.h"
-#include "font_rendering.h"
 #include "form_main.h"
+#include "platform.h"
 #include "program_icon.h"
-#include "quit_request.h"
 
 #include <QApplication>
 

@@ -3,7 +3,7 @@
 #include "navigation.h"
 
 #include "user_list.h"
-#include "windows1252.h"
+#include "code_page_text.h"
 
 #include <algorithm>
 

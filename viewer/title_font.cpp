@@ -33,7 +33,7 @@ void AddFacesBesideTheProgram() {
 }
 
 // The titles are measured as they are drawn: with the hinting the platform chose for all text
-// (font_rendering.h), which moves the letters' advances.
+// (ChooseFontRendering in platform.h), which moves the letters' advances.
 QFont Bold(const QString& family, double points) {
     QFont font(family);
     font.setHintingPreference(QGuiApplication::font().hintingPreference());

@@ -4,7 +4,7 @@
 
 #include "grid_columns.h"
 #include "user_list.h"
-#include "windows1252.h"
+#include "code_page_text.h"
 
 #include <QFontMetrics>
 #include <QLabel>

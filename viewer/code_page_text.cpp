@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Permora developers
 // SPDX-License-Identifier: MIT
-#include "windows1252.h"
+#include "code_page_text.h"
 
 #include "code_page.h"
 

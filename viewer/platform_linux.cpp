@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Permora developers
 // SPDX-License-Identifier: MIT
-// The X11 way: the window manager reads the wish from the window's state.
-#include "task_bar.h"
+// Permora on Linux, under X11 (or XWayland).
+#include "platform.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -21,6 +21,10 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 
 } // namespace
 
+// Fontconfig's choices, as the desktop has them.
+void ChooseFontRendering() {}
+
+// The window manager reads the wish from the window's state.
 void KeepOutOfTaskBar(QWidget& window) {
     // Only on the X11 platform itself: the offscreen platform can answer for X11 as well,
     // without a connection of its own.
@@ -40,4 +44,17 @@ void KeepOutOfTaskBar(QWidget& window) {
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1,
                         &skipTaskbar);
     xcb_flush(connection);
+}
+
+// X11 windows have no system menu of the program's own.
+void AddAboutToSystemMenu(QWidget&, std::function<void()>) {}
+
+void AnswerQuitRequests() {}
+
+bool QuitRequested() {
+    return false;
+}
+
+QString SystemLicenceRoot() {
+    return QStringLiteral("/");
 }
