@@ -11,7 +11,8 @@ set(PERMORA_QT_SOURCE "" CACHE PATH
     "The folder holding the Debian source package that Qt for Windows was built from")
 if(NOT EXISTS "${PERMORA_QT_ATTRIBUTION}/attribution.json")
     message(FATAL_ERROR "PERMORA_QT_ATTRIBUTION names no Qt attribution list: "
-        "configure with scripts/configure-windows, which points it at Qt's build")
+        "configure with a windows preset through configure_windows_build (scripts/common), which "
+        "points it at Qt's build")
 endif()
 file(GLOB qt_dsc "${PERMORA_QT_SOURCE}/qt6-base_*.dsc")
 if(NOT qt_dsc)
