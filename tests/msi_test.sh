@@ -36,19 +36,27 @@ start_display openbox || fail "no X server with a window manager"
 at_exit 'kill -CONT $(jobs -p) 2>/dev/null; kill $(jobs -p) 2>/dev/null'
 
 echo "== the release built again; an older Permora, and the release's version from other files"
+# An installer of a STAGE into OUTPUT, as CPack makes the release's of the build's own staged
+# tree (dist/windows/msi.cmake): with the build's icon and action, of the build's version or
+# the VERSION given.
+build_msi() {
+    "$ROOT/scripts/build-msi" "$1" "$2" "${3:-$(project_of "$build" VERSION)}" \
+        "$(project_of "$build" DESCRIPTION)" "$build/viewer/icons/permora.ico" \
+        "$build/dist/windows/close_permora.dll"
+}
 stage="$work/stage/Permora"
 cmake --install "$build" --prefix "$stage" >/dev/null
 again="$work/again.msi"
-"$ROOT/scripts/build-msi" "$build" "$stage" "$again"
+build_msi "$stage" "$again"
 cmp -s "$msi" "$again" || fail "the installer built again from the same files is not the same bytes"
 old="$work/permora-0.9.0-windows-x64.msi"
-"$ROOT/scripts/build-msi" "$build" "$stage" "$old" 0.9.0
+build_msi "$stage" "$old" 0.9.0
 other_stage="$work/other/Permora"
 mkdir -p "$(dirname "$other_stage")"
 cp -a "$stage" "$other_stage"
 printf 'Built again, with this line more.\r\n' >>"$other_stage/README.txt"
 other="$work/other.msi"
-"$ROOT/scripts/build-msi" "$build" "$other_stage" "$other"
+build_msi "$other_stage" "$other"
 
 property() { msiinfo export "$1" Property | tr -d '\r' | awk -F '\t' -v name="$2" '$1 == name { print $2 }'; }
 new_code=$(property "$msi" ProductCode)

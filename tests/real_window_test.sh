@@ -192,7 +192,7 @@ await "the first user does not look as at the start after the search ended" same
 reader="$(dirname "$program")/../tools/clipboard"
 if [ ! -x "$reader" ]; then
     configure_program_build
-    cmake --build "$ROOT/$BUILD_RUN" --target clipboard >/dev/null
+    (cd "$ROOT" && cmake --build --preset program --target clipboard >/dev/null)
     reader="$ROOT/$BUILD_RUN/tools/clipboard"
 fi
 key ctrl+c

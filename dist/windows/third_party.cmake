@@ -11,7 +11,8 @@ set(PERMORA_QT_SOURCE "" CACHE PATH
     "The folder holding the Debian source package that Qt for Windows was built from")
 if(NOT EXISTS "${PERMORA_QT_ATTRIBUTION}/attribution.json")
     message(FATAL_ERROR "PERMORA_QT_ATTRIBUTION names no Qt attribution list: "
-        "configure with scripts/configure-windows, which points it at Qt's build")
+        "configure with a windows preset through configure_windows_build (scripts/common), which "
+        "points it at Qt's build")
 endif()
 file(GLOB qt_dsc "${PERMORA_QT_SOURCE}/qt6-base_*.dsc")
 if(NOT qt_dsc)
@@ -103,6 +104,29 @@ foreach(i RANGE ${last})
     endif()
 endforeach()
 
+# "Qt VERSION (the DLLs, as they ship)", wrapped at 96 columns as the rest of the text.
+set(line "Qt ${Qt6_VERSION} (")
+set(qt_lines "")
+set(separator "")
+list(LENGTH PERMORA_QT_DLLS left)
+foreach(dll IN LISTS PERMORA_QT_DLLS)
+    math(EXPR left "${left} - 1")
+    if(left GREATER 0)
+        string(APPEND dll ",")
+    else()
+        string(APPEND dll ")")
+    endif()
+    string(LENGTH "${line}${separator}${dll}" width)
+    if(width GREATER 96)
+        string(APPEND qt_lines "${line}\n")
+        set(line "${dll}")
+    else()
+        string(APPEND line "${separator}${dll}")
+    endif()
+    set(separator " ")
+endforeach()
+string(APPEND qt_lines "${line}")
+
 set(PERMORA_THIRD_PARTY "Permora ${PROJECT_VERSION} for Windows: the parts it brings along
 
 Permora itself is free software under the MIT licence (LICENSE.txt). Beside it are these parts
@@ -110,8 +134,7 @@ of other projects, each under its own licence; the full texts are in the folder 
 Where their source is, and how to get it, is said at the end.
 
 
-Qt ${Qt6_VERSION} (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, platforms\\qwindows.dll,
-styles\\qwindowsvistastyle.dll)
+${qt_lines}
   Licence: LGPL-3.0-only (licenses\\Qt-LGPL-3.0-only.txt, which adds to the GNU GPL version 3 in
   licenses\\Qt-GPL-3.0-only.txt). Copyright (C) The Qt Company Ltd. and other contributors.
   Source: Debian's source package qt6-base ${qt_debian_version}, in the release file
