@@ -263,10 +263,10 @@ enum class Missing { Colon, Room };
                              : "\" leaves no room for a path between its level and its \":\".")});
 }
 
-// Reads `item` into `entry` and tells `places` where its level and its path stand: the one way
-// of reading a path item, whichever way its caller keeps them.
-template <typename Places>
-std::expected<void, LoadFailure> Parse(std::string_view item, PathEntry& entry, Places places) {
+} // namespace
+
+std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry& entry,
+                                               std::string_view& path) {
     const std::size_t bracket = PathItemBracket(item);
     const std::size_t missing = MissingBlanks(bracket);
 
@@ -279,7 +279,7 @@ std::expected<void, LoadFailure> Parse(std::string_view item, PathEntry& entry, 
     const std::size_t levelBegin = 3 - missing;
     if (levelEnd < levelBegin)
         return NoPath(item, Missing::Colon);
-    places.Level(levelBegin, levelEnd - levelBegin);
+    entry.Level = item.substr(levelBegin, levelEnd - levelBegin);
 
     // The server ends the rights with "+ Applies for subdirs" where it writes it at all. That
     // phrase holds no colon, no "]" and no part of another keyword, so it is taken off whole,
@@ -297,13 +297,11 @@ std::expected<void, LoadFailure> Parse(std::string_view item, PathEntry& entry, 
         pathEnd = ReadRightsBack(searched, levelEnd + 1, entry);
     const std::size_t pathBegin = levelEnd + 2;
     if (pathEnd == std::string_view::npos || pathEnd < pathBegin) {
-        // The level alone: the rights read so far are dropped, and the level told again, for
-        // the places that keep it in the entry.
-        entry = PathEntry{};
-        places.Level(levelBegin, levelEnd - levelBegin);
+        // The level alone: the rights read so far are dropped.
+        entry = PathEntry{.Level = entry.Level};
         return NoPath(item, pathEnd == std::string_view::npos ? Missing::Colon : Missing::Room);
     }
-    places.Path(pathBegin, pathEnd - pathBegin);
+    path = item.substr(pathBegin, pathEnd - pathBegin);
 
     // The flag field is the first two characters once the missing blanks are back in front. In
     // a path item that is what stands in front of its "[", which finding the "[" has already
@@ -322,40 +320,4 @@ std::expected<void, LoadFailure> Parse(std::string_view item, PathEntry& entry, 
             entry.Home = true;
     }
     return {};
-}
-
-// Where the level and the path stand, as views into the item.
-struct ViewPlaces {
-    std::string_view item;
-    std::string_view& level;
-    std::string_view& path;
-
-    void Level(std::size_t begin, std::size_t size) { level = {item.data() + begin, size}; }
-    void Path(std::size_t begin, std::size_t size) { path = {item.data() + begin, size}; }
-};
-
-// Where the level and the path stand, in the entry, counted from `at` bytes in front of the
-// item. The path needs only its size: it begins two bytes behind the level's end.
-struct EntryPlaces {
-    std::uint32_t at;
-    PathEntry& entry;
-
-    void Level(std::size_t begin, std::size_t size) {
-        entry.LevelAt = at + static_cast<std::uint32_t>(begin);
-        entry.LevelSize = static_cast<std::uint32_t>(size);
-    }
-    void Path(std::size_t, std::size_t size) { entry.PathSize = static_cast<std::uint32_t>(size); }
-};
-
-} // namespace
-
-std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry& entry,
-                                               std::string_view& level, std::string_view& path) {
-    return Parse(item, entry, ViewPlaces{item, level, path});
-}
-
-std::expected<void, LoadFailure> ParsePathItemAt(std::string_view item, std::uint32_t at,
-                                                 PathEntry& entry) {
-    entry.LevelAt = at; // where a blank level stands does not matter, but it lies in the item
-    return Parse(item, entry, EntryPlaces{at, entry});
 }
