@@ -72,15 +72,17 @@ Items ReferenceItems(std::string_view text) {
 // block it read them from.
 Items ReadAll(ReportBytes& block) {
     ReportReader reader;
-    if (!reader.open(ScratchFile()))
+    auto opened = reader.open(ScratchFile());
+    if (!opened)
         std::abort();
+    block = std::move(*opened);
     Items items;
     while (const auto item = reader.ReadItem()) {
         if (items.size() > kMaxReportItems)
             break;
         items.emplace_back(*item);
     }
-    block = reader.close();
+    reader.close();
     return items;
 }
 

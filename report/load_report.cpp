@@ -8,11 +8,11 @@
 #include "report_reader.h"
 #include "user_list.h"
 
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -43,62 +43,58 @@ std::string NoUsersReason(std::size_t items, std::string_view first,
            QuotedPath(path) + ".";
 }
 
-// The items of a report, in reading order, and how many of them are path items.
-struct ReportItems {
-    std::vector<std::string_view> items;
-    std::size_t paths = 0;
-};
-
-// Reads every item the reader has left, or fails once there are more than a report holds.
-std::expected<ReportItems, LoadFailure> ReadItems(ReportReader& reader,
-                                                  const std::filesystem::path& path) {
-    ReportItems read;
-    // Room for the most a report holds at once (16 bytes an item): less than growing would
-    // copy, and given back when the load ends.
-    read.items.reserve(kMaxReportItems);
+// Adds the users behind the header as the reader gives their items, and counts the items in
+// `items`: each user item starts a user, and the path items right behind it are its entries.
+// Stops at a failing path item, or once there are too many items.
+std::expected<void, LoadFailure> AddUsers(ReportReader& reader, std::size_t& items) {
+    std::int16_t user = 0; // whose path items may follow; 0 where none may
     while (const std::optional<std::string_view> item = reader.ReadItem()) {
-        if (read.items.size() == kMaxReportItems)
-            return std::unexpected(TooLong(path));
-        read.items.push_back(*item);
-        read.paths += IsPathItem(*item) ? 1 : 0;
-    }
-    return read;
-}
-
-// Adds the users behind the header, each user item with the path items right behind it as its
-// entries. Stops at a failing path item.
-std::expected<void, LoadFailure> AddUsers(const std::vector<std::string_view>& items) {
-    for (std::size_t k = 1; k < items.size(); ++k) {
-        if (!IsUserItem(items[k]))
-            continue;
-        const std::int16_t user = AddUser(items[k]);
-        // The walk goes on behind the run: its path items would only be skipped.
-        for (; k + 1 < items.size() && IsPathItem(items[k + 1]); ++k)
-            if (auto added = AddPathEntry(user, items[k + 1]); !added)
+        if (++items > kMaxReportItems)
+            return {};
+        if (IsPathItem(*item)) {
+            if (user == 0)
+                continue;
+            if (auto added = AddPathEntry(user, *item); !added)
                 return added;
+        } else {
+            user = IsUserItem(*item) ? AddUser(*item) : 0;
+        }
     }
     return {};
 }
 
-// Reads every item of the report, then walks them. Each item is a view into the report's
-// bytes, which the list keeps, so that names, levels and paths are never copied.
+// Opens the report, reads its items, closes it, and walks them, in one pass: the header is the
+// first item, and the users are added as their items are read. A failing path item ends the
+// adding, but not the counting: a report with too many items is too long whatever else is
+// wrong with it, and no user of it is kept.
 std::expected<void, LoadFailure> Load(const std::filesystem::path& path) {
     ResetUsers();
     ReportReader reader;
-    if (auto opened = reader.open(path); !opened)
-        return opened;
-    const auto read = ReadItems(reader, path);
-    if (!read)
-        return std::unexpected(read.error());
-    // The list keeps the block before any user is added, with room for as many users as there
-    // are other items and as many entries as there are path items.
-    KeepReportBytes(reader.close(), read->items.size() - read->paths, read->paths);
-    const std::vector<std::string_view>& items = read->items;
-    if (!items.empty() && items[0] == kReportHeader)
-        if (auto added = AddUsers(items); !added)
-            return added;
+    auto bytes = reader.open(path);
+    if (!bytes)
+        return std::unexpected(std::move(bytes.error()));
+    // The list keeps the block the reader cuts, so that every name, level and path is a view
+    // into it. Every item takes at least a byte, and a report holds no more path entries than
+    // items.
+    const std::size_t most = std::min(kMaxReportItems, bytes->size);
+    KeepReportBytes(std::move(*bytes), most);
+
+    const std::optional<std::string_view> first = reader.ReadItem();
+    std::size_t items = first ? 1 : 0;
+    auto added =
+        first == kReportHeader ? AddUsers(reader, items) : std::expected<void, LoadFailure>{};
+    // What the adding left, after a failure or behind no header, is only counted.
+    while (items <= kMaxReportItems && reader.ReadItem())
+        ++items;
+    reader.close();
+    if (items > kMaxReportItems) {
+        ResetUsers();
+        return std::unexpected(TooLong(path));
+    }
+    if (!added)
+        return added;
     if (UserCount() == 0)
-        SetNoUsersReason(NoUsersReason(items.size(), items.empty() ? "" : items[0], path));
+        SetNoUsersReason(NoUsersReason(items, first.value_or(""), path));
     return {};
 }
 

@@ -279,7 +279,8 @@ std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry&
     const std::size_t levelBegin = 3 - missing;
     if (levelEnd < levelBegin)
         return NoPath(item, Missing::Colon);
-    entry.Level = item.substr(levelBegin, levelEnd - levelBegin);
+    // Views made in place: the positions lie in the item, so substr's check is not needed.
+    entry.Level = std::string_view(item.data() + levelBegin, levelEnd - levelBegin);
 
     // The server ends the rights with "+ Applies for subdirs" where it writes it at all. That
     // phrase holds no colon, no "]" and no part of another keyword, so it is taken off whole,
@@ -301,7 +302,7 @@ std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry&
         entry = PathEntry{.Level = entry.Level};
         return NoPath(item, pathEnd == std::string_view::npos ? Missing::Colon : Missing::Room);
     }
-    path = item.substr(pathBegin, pathEnd - pathBegin);
+    path = std::string_view(item.data() + pathBegin, pathEnd - pathBegin);
 
     // The flag field is the first two characters once the missing blanks are back in front. In
     // a path item that is what stands in front of its "[", which finding the "[" has already

@@ -4,19 +4,14 @@
 
 #include "read_report_bytes.h"
 
-#include <utility>
-
-std::expected<void, LoadFailure> ReportReader::open(const std::filesystem::path& path) {
+std::expected<ReportBytes, LoadFailure> ReportReader::open(const std::filesystem::path& path) {
     close();
     auto bytes = ReadReportBytes(path);
-    if (!bytes)
-        return std::unexpected(std::move(bytes.error()));
-    m_bytes = std::move(*bytes);
-    m_cutter = ItemCutter{.text = m_bytes.text()};
-    return {};
+    if (bytes)
+        m_cutter = ItemCutter{.text = bytes->text()};
+    return bytes;
 }
 
-ReportBytes ReportReader::close() {
+void ReportReader::close() {
     m_cutter = {};
-    return std::exchange(m_bytes, {});
 }

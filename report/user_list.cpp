@@ -26,8 +26,9 @@ UserListTexts texts;
 const char* const kNoUsers = "The report lists no users, so there is none to show.";
 std::string noUsersReason = kNoUsers;
 
-// Whether `text` lies within the report's bytes; an empty text needs no keeping.
-bool FromReport(std::string_view text) {
+// Whether `text` lies within the report's bytes; an empty text needs no keeping. Inline, as
+// every item passes here.
+inline bool FromReport(std::string_view text) {
     const std::string_view report = texts.report.text();
     const std::less_equal<const char*> notAfter;
     return text.empty() || (notAfter(report.data(), text.data()) &&
@@ -35,9 +36,13 @@ bool FromReport(std::string_view text) {
 }
 
 // `text` as a view into what the list keeps: into the report where it is part of it, else
-// into a copy of its own.
-std::string_view Keep(std::string_view text) {
-    return FromReport(text) ? text : texts.copies.emplace_back(text);
+// into a copy of its own. Apart from the loader's way, as only a caller's text is copied.
+[[gnu::noinline]] std::string_view Copy(std::string_view text) {
+    return texts.copies.emplace_back(text);
+}
+
+inline std::string_view Keep(std::string_view text) {
+    return FromReport(text) ? text : Copy(text);
 }
 
 // Points every user's lists at their slots again, once the tables have moved or grown in the
@@ -87,11 +92,10 @@ void PutUsersBack(SavedUsers saved) {
     noUsersReason = std::move(saved.noUsersReason);
 }
 
-void KeepReportBytes(ReportBytes bytes, std::size_t users, std::size_t entries) {
+void KeepReportBytes(ReportBytes bytes, std::size_t entries) {
     texts.report = std::move(bytes);
-    Users.reserve(Users.size() + users);
-    texts.entries.reserve(texts.entries.size() + users + entries);
-    texts.paths.reserve(texts.paths.size() + users + entries);
+    texts.entries.reserve(texts.entries.size() + entries);
+    texts.paths.reserve(texts.paths.size() + entries);
     Repoint();
 }
 

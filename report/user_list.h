@@ -53,8 +53,8 @@ SavedUsers SetUsersAside();
 void PutUsersBack(SavedUsers saved);
 
 /// Has the list keep the report's bytes, so that names and path items cut from them are views
-/// into them rather than copies, and makes room for `users` users and `entries` path entries.
-void KeepReportBytes(ReportBytes bytes, std::size_t users, std::size_t entries);
+/// into them rather than copies, and makes room for `entries` path entries at once.
+void KeepReportBytes(ReportBytes bytes, std::size_t entries);
 
 /// The report's bytes the list keeps; empty before KeepReportBytes.
 std::string_view KeptReportText();

@@ -21,7 +21,7 @@ using Items = std::vector<std::string>;
 Items ReadAll(std::string_view bytes) {
     TempReport report(bytes);
     ReportReader reader;
-    const auto opened = reader.open(report.path());
+    const auto opened = reader.open(report.path()); // the block the items view
     EXPECT_TRUE(opened) << opened.error().description;
     Items items;
     while (const auto item = reader.ReadItem())

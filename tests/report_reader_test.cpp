@@ -19,14 +19,15 @@ using Items = std::vector<std::string>;
 TEST(ReportReader, EndOfInputStaysEndOfInput) {
     TempReport report("a");
     ReportReader reader;
-    ASSERT_TRUE(reader.open(report.path()));
+    const auto bytes = reader.open(report.path());
+    ASSERT_TRUE(bytes);
     ASSERT_EQ(reader.ReadItem(), "a");
     EXPECT_EQ(reader.ReadItem(), std::nullopt);
     EXPECT_EQ(reader.ReadItem(), std::nullopt);
 }
 
-// The items are views into the one block the file was read into, which closing hands over;
-// a megabyte item is one view like any other, quoted or not. (The header keeps the reader from
+// The items are views into the one block the file was read into, which opening hands over; a
+// megabyte item is one view like any other, quoted or not. (The header keeps the reader from
 // stopping at the first bytes of what would be no report.)
 TEST(ReportReader, ItemsAreViewsIntoTheBlockItHandsOver) {
     const std::string longItem(1'000'000, 'x');
@@ -35,12 +36,13 @@ TEST(ReportReader, ItemsAreViewsIntoTheBlockItHandsOver) {
         "\r\n\"" + longItem + "\"tail,b";
     TempReport report(text);
     ReportReader reader;
-    ASSERT_TRUE(reader.open(report.path()));
+    auto opened = reader.open(report.path());
+    ASSERT_TRUE(opened);
+    const ReportBytes block = std::move(*opened); // the block stays where it is
+    EXPECT_EQ(block.text(), text);
     std::vector<std::string_view> items;
     while (const auto item = reader.ReadItem())
         items.push_back(*item);
-    const ReportBytes block = reader.close();
-    EXPECT_EQ(block.text(), text);
     EXPECT_EQ(Items(items.begin(), items.end()),
               (Items{"USERS AND THEIR ASSIGNED PATHS", "alice", "bob", "[1] /a: Read", longItem,
                      longItem, "b"}));
@@ -48,7 +50,8 @@ TEST(ReportReader, ItemsAreViewsIntoTheBlockItHandsOver) {
         EXPECT_GE(item.data(), block.data.get());
         EXPECT_LE(item.data() + item.size(), block.data.get() + block.size);
     }
-    EXPECT_EQ(reader.ReadItem(), std::nullopt); // closed
+    reader.close();
+    EXPECT_EQ(reader.ReadItem(), std::nullopt);
 }
 
 struct OpenCase {
