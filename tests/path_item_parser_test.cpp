@@ -116,8 +116,16 @@ TEST(ParsePathItem, FailsWithoutAPathButKeepsTheLevel) {
     const std::string_view noColon = "has no \":\" after its level";
     const std::string_view noRoom = "leaves no room for a path between its level and its \":\"";
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"[4]", noColon}, {"RH[7] no colon", noColon}, {"[4] C", noColon}, {"[a:b] x", noColon},
-        {"[4]:", noRoom}, {"RH[2]:/incoming", noRoom}, {"[4:]", noColon},
+        {"[4]", noColon},
+        {"RH[7] no colon", noColon},
+        {"[4] C", noColon},
+        {"[a:b] x", noColon},
+        {"[4]:", noRoom},
+        {"RH[2]:/incoming", noRoom},
+        {"[4:]", noColon},
+        // Rights in the server's form but no colon: the rights read on the way are blanked too.
+        {"[4] Read Write", noColon},
+        {"RH[4]: Read Write", noRoom},
     };
     for (const auto& [item, says] : cases) {
         SCOPED_TRACE(item);
