@@ -4,7 +4,7 @@
 
 #include "path_item_parser.h"
 
-#include <deque>
+#include <forward_list>
 #include <functional>
 
 std::vector<UserRecord> Users;
@@ -16,7 +16,9 @@ struct UserListTexts {
     ReportBytes report;
     std::vector<PathEntry> entries;
     std::vector<std::string_view> paths;
-    std::deque<std::string> copies; // a deque never moves its texts, so views into them hold
+    // A list never moves its texts, so views into them hold, and allocates nothing while empty,
+    // as it is for every load from a file.
+    std::forward_list<std::string> copies;
 };
 
 namespace {
@@ -38,7 +40,7 @@ inline bool FromReport(std::string_view text) {
 // `text` as a view into what the list keeps: into the report where it is part of it, else
 // into a copy of its own. Apart from the loader's way, as only a caller's text is copied.
 [[gnu::noinline]] std::string_view Copy(std::string_view text) {
-    return texts.copies.emplace_back(text);
+    return texts.copies.emplace_front(text);
 }
 
 inline std::string_view Keep(std::string_view text) {
@@ -85,7 +87,7 @@ void PutUsersBack(SavedUsers saved) {
         ResetUsers();
         return;
     }
-    // Moving the vectors, the block and the deque hands over their storage as it is, so every
+    // Moving the vectors, the block and the list hands over their storage as it is, so every
     // record still views the same bytes and slots.
     Users = std::move(saved.users);
     texts = std::move(*saved.texts);
