@@ -280,7 +280,7 @@ int main(int argc, char** argv) {
         // built for any x86-64 and looks at sixteen bytes at a time, so in instructions the
         // ratio counts the narrower vectors as overhead too.
         std::printf("\nFirst load: %.2fx the read-and-cut floor in wall time (goal: within 2.5x), "
-                    "%.2fx in instructions (goal: within 6x);\n    %.2fx the same-output floor in "
+                    "%.2fx in instructions (goal: within 4x);\n    %.2fx the same-output floor in "
                     "wall time (goal: within 1.5x), %.2fx in instructions.\n",
                     Ratio(wall[2], wall[0]), Ratio(ir[2], ir[0]), Ratio(wall[2], wall[1]),
                     Ratio(ir[2], ir[1]));
@@ -290,8 +290,8 @@ int main(int argc, char** argv) {
                     Ratio(ir[3], ir[1]));
         if (ir[0] == 0)
             std::printf("(no instruction counts: valgrind is not installed)\n");
-        std::printf("The list keeps %.2fx the file (goal: within 1.4x); a load's peak grows by "
-                    "%.2fx the file (goal: within 1.6x); a load makes %zu allocations.\n",
+        std::printf("The list keeps %.2fx the file (goal: within 2x); a load's peak grows by "
+                    "%.2fx the file (goal: within 2.2x); a load makes %zu allocations.\n",
                     memory.kept, memory.peak, memory.allocations);
     });
     std::filesystem::remove(LargestReport());

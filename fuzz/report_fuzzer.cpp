@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Permora developers
 // SPDX-License-Identifier: MIT
-// Feeds arbitrary bytes to the reader, the item cutter, the loader and the path item parser.
-// Beyond not crashing, it checks what must hold for any input: the items do not depend on how
-// the file is cut into chunks, nor on whether it is read item by item or cut whole in memory;
-// the user list keeps its placeholder and its parallel lists, and every text it holds is a view
-// into the report's bytes that it keeps; the parser reads an item alike whether it gives views
-// or keeps the places in the entry.
+// Feeds arbitrary bytes to the reader, the loader and the path item parser. Beyond not
+// crashing, it checks what must hold for any input: the reader gives the items that a plain
+// cutter of its own, a byte at a time, gives; the first bytes decide the header as the whole
+// does; the user list keeps its placeholder and its parallel lists, and every text it holds is
+// a view into the report's bytes that it keeps; the parser's views lie in the item, and a
+// failure keeps the level alone.
 
 #include "item_cutter.h"
 #include "load_report.h"
@@ -34,31 +34,55 @@ const std::filesystem::path& ScratchFile() {
     return path;
 }
 
-std::vector<std::string> ReadAll(std::size_t chunkSize) {
-    ReportReader reader(chunkSize);
-    if (!reader.open(ScratchFile()))
-        std::abort();
-    std::vector<std::string> items;
-    while (true) {
-        auto item = reader.ReadItem();
-        if (!item)
-            std::abort();
-        if (!*item || items.size() > kMaxReportItems)
-            break;
-        items.emplace_back(**item);
+using Items = std::vector<std::string>;
+
+// The item rules as plainly as they can be told, a byte at a time: the oracle for the cutter,
+// which looks at 64 bytes at once and remembers where the next quote and line ends stand.
+Items ReferenceItems(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    const auto lineEnd = [](char c) { return c == '\r' || c == '\n'; };
+    Items items;
+    std::size_t at = 0;
+    while (at < text.size() && items.size() <= kMaxReportItems) {
+        while (at < text.size() && blank(text[at]))
+            ++at;
+        std::string item;
+        if (at < text.size() && text[at] == '"') {
+            // Up to the closing quote or the line's end; the rest of the line up to a comma or
+            // a line end is dropped.
+            for (++at; at < text.size() && text[at] != '"' && !lineEnd(text[at]); ++at)
+                item += text[at];
+            if (at < text.size() && text[at] == '"')
+                while (at < text.size() && text[at] != ',' && !lineEnd(text[at]))
+                    ++at;
+        } else {
+            for (; at < text.size() && text[at] != ',' && !lineEnd(text[at]); ++at)
+                item += text[at];
+            while (!item.empty() && blank(item.back()))
+                item.pop_back();
+        }
+        if (at < text.size())
+            at += text.substr(at, 2) == "\r\n" ? 2 : 1;
+        items.push_back(std::move(item));
     }
     return items;
 }
 
-// The items of `bytes` as the loader cuts them, up to where ReadAll stops.
-std::vector<std::string> CutAll(std::string_view bytes) {
-    ItemCutter cutter{.text = bytes};
-    std::vector<std::string> items;
-    while (const auto item = CutItem(cutter)) {
+// The items the reader gives of the scratch file, up to one more than a report holds, and the
+// block it read them from.
+Items ReadAll(ReportBytes& block) {
+    ReportReader reader;
+    auto opened = reader.open(ScratchFile());
+    if (!opened)
+        std::abort();
+    block = std::move(*opened);
+    Items items;
+    while (const auto item = reader.ReadItem()) {
         if (items.size() > kMaxReportItems)
             break;
         items.emplace_back(*item);
     }
+    reader.close();
     return items;
 }
 
@@ -84,10 +108,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fclose(file);
     }
 
-    const std::size_t smallChunk = size == 0 ? 1 : 1 + data[0] % 16;
-    const std::vector<std::string> items = ReadAll(ReportReader::kDefaultChunkSize);
-    Check(ReadAll(smallChunk) == items);
-    Check(CutAll(bytes) == items);
+    // The reader reads the file whole, or its first bytes where they tell it is no report, and
+    // cuts what it read as the oracle does.
+    ReportBytes block;
+    const Items items = ReadAll(block);
+    Check(bytes.starts_with(block.text()));
+    Check(block.size == size || (!items.empty() && items[0] != kReportHeader));
+    Check(items == ReferenceItems(block.text()));
+    // The cutter alone, on all of the bytes however the reader stopped.
+    {
+        ItemCutter cutter{.text = bytes};
+        Items cut;
+        while (cut.size() <= kMaxReportItems)
+            if (const auto item = CutItem(cutter))
+                cut.emplace_back(*item);
+            else
+                break;
+        Check(cut == ReferenceItems(bytes));
+    }
 
     // Any first bytes that decide the header decide it as the whole text does.
     const bool headed = !items.empty() && items[0] == kReportHeader;
@@ -99,30 +137,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto loaded = LoadReportFrom(ScratchFile());
     Check(!Users.empty() && Users[0].Name.empty());
     Check(loaded || loaded.error().kind != LoadFailure::Kind::IndexOutOfRange || Users.size() == 1);
-    const std::string_view block = KeptReportText();
+    const std::string_view kept = KeptReportText();
     for (const UserRecord& user : Users) {
-        Check(!user.Entries.empty());
-        Check(Inside(user.Name, block));
-        // The loader's texts are all in the block, so no entry needs the aside views.
-        for (const PathEntry& entry : user.Entries)
-            Check(!entry.Aside && Inside(LevelOf(entry), block) && Inside(PathOf(entry), block));
+        Check(!user.Entries.empty() && user.Paths.size() == user.Entries.size());
+        Check(Inside(user.Name, kept));
+        for (std::size_t k = 0; k < user.Entries.size(); ++k)
+            Check(Inside(user.Entries[k].Level, kept) && Inside(user.Paths[k], kept));
     }
 
     // A failure keeps the level alone; a success with a level has read the rights after the
     // last colon, each keyword wherever it stands in them.
     PathEntry entry;
-    std::string_view level;
     std::string_view path;
-    const auto parsed = ParsePathItem(bytes, entry, level, path);
-    // The way the list reads an item, keeping the places in the entry, reads it alike.
-    PathEntry placed;
-    Check(ParsePathItemAt(bytes, 0, placed).has_value() == parsed.has_value());
-    Check(placed.LevelSize == level.size() && placed.PathSize == path.size());
-    Check(level.empty() || placed.LevelAt == static_cast<std::size_t>(level.data() - bytes.data()));
-    placed.LevelAt = placed.LevelSize = placed.PathSize = 0;
-    Check(placed == entry);
+    const auto parsed = ParsePathItem(bytes, entry, path);
+    Check(Inside(entry.Level, bytes) && Inside(path, bytes));
     if (!parsed) {
-        Check(path.empty() && entry == PathEntry{});
+        Check(path.empty() && entry == PathEntry{.Level = entry.Level});
     } else if (bytes.contains(']')) {
         const std::string_view rights = bytes.substr(bytes.rfind(':') + 1);
         Check(entry.Create == rights.contains("Create") &&
@@ -133,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               entry.Write == rights.contains("Write") &&
               entry.Recurse == rights.contains("+ Applies for subdirs"));
         Check(path.data() + path.size() == rights.data() - 1);
-        Check(path.empty() || path.data() == level.data() + level.size() + 2);
+        Check(path.empty() || path.data() == entry.Level.data() + entry.Level.size() + 2);
     }
     return 0;
 }

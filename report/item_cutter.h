@@ -12,12 +12,21 @@
 #include <optional>
 #include <string_view>
 
-#if defined(__SSE2__)
+// PERMORA_PORTABLE_LANES has a build take the portable way where it has SSE2, so that tests can
+// run the way no x86-64 build takes.
+#if defined(__SSE2__) && !defined(PERMORA_PORTABLE_LANES)
+#define PERMORA_SSE2_LANES 1
 #include <emmintrin.h>
 #endif
 
-/// Cuts report text held whole in memory into items, by the rules ReportReader reads a file
-/// with; each item is a view into the text. A fresh cutter starts at the text's beginning.
+/// Cuts report text held whole in memory into items; each item is a view into the text. A fresh
+/// cutter starts at the text's beginning.
+///
+/// An item ends at a comma or a line end (CR LF, lone CR or lone LF), which is consumed with
+/// it; blanks in front of it are dropped, and so are blanks at the end of an unquoted item. An
+/// item that opens with a double quote is the text up to the next quote or its line's end; the
+/// rest of its line up to the next comma or line end is dropped. A line end behind the last
+/// item adds no empty item.
 struct ItemCutter {
     static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
 
@@ -76,7 +85,7 @@ inline std::uint32_t PortableDelimiterBits16(const char* p) {
 // The same, with SSE2 where there is SSE2, as on every x86-64 processor: one instruction gathers
 // the bits there.
 inline std::uint32_t DelimiterBits16(const char* p) {
-#if defined(__SSE2__)
+#if defined(PERMORA_SSE2_LANES)
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
                                                     _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))),
@@ -87,20 +96,23 @@ inline std::uint32_t DelimiterBits16(const char* p) {
 #endif
 }
 
-// A bit for each of the 64 bytes from `block` on that is CR, LF or comma; none past the text.
-inline std::uint64_t DelimiterBits64(std::string_view text, std::size_t block) {
+// A bit for each of the 64 bytes at `p`, which must all be there, that is CR, LF or comma.
+inline std::uint64_t DelimiterBits64(const char* p) {
     std::uint64_t bits = 0;
-    if (text.size() - block >= 64) {
-        for (std::size_t i = 0; i < 64; i += 16)
-            bits |= std::uint64_t{DelimiterBits16(text.data() + block + i)} << i;
-        return bits;
-    }
-    for (std::size_t i = 0; block + i < text.size(); ++i) {
-        const char c = text[block + i];
-        if (c == '\r' || c == '\n' || c == ',')
-            bits |= std::uint64_t{1} << i;
-    }
+    for (std::size_t i = 0; i < 64; i += 16)
+        bits |= std::uint64_t{DelimiterBits16(p + i)} << i;
     return bits;
+}
+
+// The same for the 64 bytes from `block` on; none past the text. The text's last block, which
+// may be shorter, is copied over 64 zero bytes first, so that the lanes look at every byte of
+// every text, whatever its size.
+inline std::uint64_t DelimiterBits64(std::string_view text, std::size_t block) {
+    if (text.size() - block >= 64)
+        return DelimiterBits64(text.data() + block);
+    char last[64] = {};
+    std::memcpy(last, text.data() + block, text.size() - block);
+    return DelimiterBits64(last);
 }
 
 // Where the first CR, LF or comma stands at or after `from`, or the text's end. The text is
@@ -127,8 +139,8 @@ inline std::size_t NextDelimiter(ItemCutter& cutter, std::size_t from) {
 
 } // namespace item_cutter
 
-/// The next item, or nullopt when no text is left. Always inline, as the loader calls it for
-/// every item of the report, in more than one loop.
+/// The next item, or nullopt when no text is left. Always inline, as the reader calls it for
+/// every item of the report.
 [[gnu::always_inline]] inline std::optional<std::string_view> CutItem(ItemCutter& cutter) {
     using item_cutter::Next;
     using item_cutter::NextDelimiter;

@@ -3,7 +3,6 @@
 #include "load_report.h"
 
 #include "item_class.h"
-#include "item_cutter.h"
 #include "quoted_path.h"
 #include "report_location.h"
 #include "report_reader.h"
@@ -13,6 +12,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -43,13 +43,12 @@ std::string NoUsersReason(std::size_t items, std::string_view first,
            QuotedPath(path) + ".";
 }
 
-// Adds the users and path items behind the header, each cut from the report's bytes and kept
-// as a view into them, and counts them in `items`. Each user item starts a user; the path
-// items right behind it are that user's paths. Stops at a failing path item, or once there are
-// too many items.
-std::expected<void, LoadFailure> AddItems(ItemCutter& cutter, std::size_t& items) {
+// Adds the users behind the header as the reader gives their items, and counts the items in
+// `items`: each user item starts a user, and the path items right behind it are its entries.
+// Stops at a failing path item, or once there are too many items.
+std::expected<void, LoadFailure> AddUsers(ReportReader& reader, std::size_t& items) {
     std::int16_t user = 0; // whose path items may follow; 0 where none may
-    while (const std::optional<std::string_view> item = CutItem(cutter)) {
+    while (const std::optional<std::string_view> item = reader.ReadItem()) {
         if (++items > kMaxReportItems)
             return {};
         if (IsPathItem(*item)) {
@@ -64,26 +63,30 @@ std::expected<void, LoadFailure> AddItems(ItemCutter& cutter, std::size_t& items
     return {};
 }
 
-// One pass over the report's bytes, which the list keeps. A failing path item ends the adding,
-// but not the counting: a report with too many items is too long whatever else is wrong with
-// it.
+// Opens the report, reads its items, closes it, and walks them, in one pass: the header is the
+// first item, and the users are added as their items are read. A failing path item ends the
+// adding, but not the counting: a report with too many items is too long whatever else is
+// wrong with it, and no user of it is kept.
 std::expected<void, LoadFailure> Load(const std::filesystem::path& path) {
     ResetUsers();
-    auto bytes = ReadReportBytes(path);
+    ReportReader reader;
+    auto bytes = reader.open(path);
     if (!bytes)
         return std::unexpected(std::move(bytes.error()));
-    // Every item takes at least a byte, and a report holds no more users and paths than items.
+    // The list keeps the block the reader cuts, so that every name, level and path is a view
+    // into it. Every item takes at least a byte, and a report holds no more path entries than
+    // items.
     const std::size_t most = std::min(kMaxReportItems, bytes->size);
     KeepReportBytes(std::move(*bytes), most);
 
-    ItemCutter cutter{.text = KeptReportText()};
-    const std::optional<std::string_view> first = CutItem(cutter);
+    const std::optional<std::string_view> first = reader.ReadItem();
     std::size_t items = first ? 1 : 0;
     auto added =
-        first == kReportHeader ? AddItems(cutter, items) : std::expected<void, LoadFailure>{};
+        first == kReportHeader ? AddUsers(reader, items) : std::expected<void, LoadFailure>{};
     // What the adding left, after a failure or behind no header, is only counted.
-    while (items <= kMaxReportItems && CutItem(cutter))
+    while (items <= kMaxReportItems && reader.ReadItem())
         ++items;
+    reader.close();
     if (items > kMaxReportItems) {
         ResetUsers();
         return std::unexpected(TooLong(path));

@@ -3,13 +3,11 @@
 #pragma once
 
 #include "load_failure.h"
+#include "report_header.h"
 
 #include <cstddef>
 #include <expected>
 #include <filesystem>
-#include <string_view>
-
-inline constexpr std::string_view kReportHeader = "USERS AND THEIR ASSIGNED PATHS";
 
 /// The report holds at most this many items, its header included.
 inline constexpr std::size_t kMaxReportItems = 10001;

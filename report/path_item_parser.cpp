@@ -160,18 +160,7 @@ struct RightsKeyword {
     std::uint64_t lanes = 0;      // the keyword's lanes and the blank's in front of them
     std::uint64_t afterBlank = 1; // a blank and the keyword in those lanes; unmatched where none
     std::uint8_t step = 0;        // the keyword's size and its blank's
-    std::uint8_t right = 0;       // its bit in Rights
-};
-
-// The rights as bits, for the server's form to gather before they are set in an entry.
-enum Rights : std::uint8_t {
-    kCreate = 1 << 0,
-    kDelete = 1 << 1,
-    kExecute = 1 << 2,
-    kList = 1 << 3,
-    kRead = 1 << 4,
-    kRemove = 1 << 5,
-    kWrite = 1 << 6,
+    EntryFlag right = nullptr;    // the flag it sets
 };
 
 // The slot of a keyword that ends just in front of `end`: the fourth byte from its end, which
@@ -181,9 +170,11 @@ constexpr std::size_t SlotOf(const char* end) {
 }
 
 constexpr auto kRightsKeywords = [] {
-    constexpr std::pair<std::string_view, Rights> kKeywords[] = {
-        {"Create", kCreate}, {"Delete", kDelete}, {"Execute", kExecute}, {"List", kList},
-        {"Read", kRead},     {"Remove", kRemove}, {"Write", kWrite},
+    constexpr std::pair<std::string_view, EntryFlag> kKeywords[] = {
+        {"Create", &PathEntry::Create},   {"Delete", &PathEntry::Delete},
+        {"Execute", &PathEntry::Execute}, {"List", &PathEntry::List},
+        {"Read", &PathEntry::Read},       {"Remove", &PathEntry::Remove},
+        {"Write", &PathEntry::Write},
     };
     std::array<RightsKeyword, 256> table{};
     for (const auto& [text, right] : kKeywords) {
@@ -205,20 +196,13 @@ constexpr auto kRightsKeywords = [] {
     return table;
 }();
 
-void SetRights(std::uint8_t rights, PathEntry& entry) {
-    entry.Create = (rights & kCreate) != 0;
-    entry.Delete = (rights & kDelete) != 0;
-    entry.Execute = (rights & kExecute) != 0;
-    entry.List = (rights & kList) != 0;
-    entry.Read = (rights & kRead) != 0;
-    entry.Remove = (rights & kRemove) != 0;
-    entry.Write = (rights & kWrite) != 0;
-}
-
 // Reads the rights back from the item's end if they are in the server's form, sets them, and
-// returns where the colon in front of them stands; npos, with nothing set, where they are not,
-// and ReadRightsBack must read them. Where they are, the keywords found are exactly those
-// ReadRightsBack would find, as nothing else stands between colon and end. The item holds its
+// returns where the colon in front of them stands; npos where they are not, and ReadRightsBack
+// must read them. Where they are, the keywords found are exactly those ReadRightsBack would
+// find, as nothing else stands between colon and end. Where they are not, the rights set on the
+// way stand behind the last colon all the same, and ReadRightsBack sets them again, or the
+// parse fails and blanks them. Each is set as it is found: one store, where gathering bits
+// would cost one for every right. The item holds its
 // level's "]", which is neither a keyword's letter, nor a blank, nor a colon, so every look
 // back from the end stops behind it without being told.
 [[gnu::always_inline]] inline std::size_t ReadServerRights(std::string_view item,
@@ -228,18 +212,15 @@ void SetRights(std::uint8_t rights, PathEntry& entry) {
         --end; // the blank in front of "+ Applies for subdirs", or the one behind the colon
     if (item[end - 1] == ':')
         return end - 1; // no rights
-    std::uint8_t rights = 0;
     while (end >= 8) {
         const std::uint64_t word = Lanes(item.data() + end - 8, 8);
         const RightsKeyword& keyword = kRightsKeywords[SlotOf(item.data() + end)];
         if ((word & keyword.lanes) != keyword.afterBlank)
             break;
-        rights |= keyword.right;
+        entry.*keyword.right = true;
         end -= keyword.step; // the keyword's blank
-        if (item[end - 1] == ':') {
-            SetRights(rights, entry);
+        if (item[end - 1] == ':')
             return end - 1;
-        }
     }
     return std::string_view::npos;
 }
@@ -263,10 +244,10 @@ enum class Missing { Colon, Room };
                              : "\" leaves no room for a path between its level and its \":\".")});
 }
 
-// Reads `item` into `entry` and tells `places` where its level and its path stand: the one way
-// of reading a path item, whichever way its caller keeps them.
-template <typename Places>
-std::expected<void, LoadFailure> Parse(std::string_view item, PathEntry& entry, Places places) {
+} // namespace
+
+std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry& entry,
+                                               std::string_view& path) {
     const std::size_t bracket = PathItemBracket(item);
     const std::size_t missing = MissingBlanks(bracket);
 
@@ -279,7 +260,8 @@ std::expected<void, LoadFailure> Parse(std::string_view item, PathEntry& entry, 
     const std::size_t levelBegin = 3 - missing;
     if (levelEnd < levelBegin)
         return NoPath(item, Missing::Colon);
-    places.Level(levelBegin, levelEnd - levelBegin);
+    // Views made in place: the positions lie in the item, so substr's check is not needed.
+    entry.Level = std::string_view(item.data() + levelBegin, levelEnd - levelBegin);
 
     // The server ends the rights with "+ Applies for subdirs" where it writes it at all. That
     // phrase holds no colon, no "]" and no part of another keyword, so it is taken off whole,
@@ -297,13 +279,11 @@ std::expected<void, LoadFailure> Parse(std::string_view item, PathEntry& entry, 
         pathEnd = ReadRightsBack(searched, levelEnd + 1, entry);
     const std::size_t pathBegin = levelEnd + 2;
     if (pathEnd == std::string_view::npos || pathEnd < pathBegin) {
-        // The level alone: the rights read so far are dropped, and the level told again, for
-        // the places that keep it in the entry.
-        entry = PathEntry{};
-        places.Level(levelBegin, levelEnd - levelBegin);
+        // The level alone: the rights read so far are dropped.
+        entry = PathEntry{.Level = entry.Level};
         return NoPath(item, pathEnd == std::string_view::npos ? Missing::Colon : Missing::Room);
     }
-    places.Path(pathBegin, pathEnd - pathBegin);
+    path = std::string_view(item.data() + pathBegin, pathEnd - pathBegin);
 
     // The flag field is the first two characters once the missing blanks are back in front. In
     // a path item that is what stands in front of its "[", which finding the "[" has already
@@ -322,40 +302,4 @@ std::expected<void, LoadFailure> Parse(std::string_view item, PathEntry& entry, 
             entry.Home = true;
     }
     return {};
-}
-
-// Where the level and the path stand, as views into the item.
-struct ViewPlaces {
-    std::string_view item;
-    std::string_view& level;
-    std::string_view& path;
-
-    void Level(std::size_t begin, std::size_t size) { level = {item.data() + begin, size}; }
-    void Path(std::size_t begin, std::size_t size) { path = {item.data() + begin, size}; }
-};
-
-// Where the level and the path stand, in the entry, counted from `at` bytes in front of the
-// item. The path needs only its size: it begins two bytes behind the level's end.
-struct EntryPlaces {
-    std::uint32_t at;
-    PathEntry& entry;
-
-    void Level(std::size_t begin, std::size_t size) {
-        entry.LevelAt = at + static_cast<std::uint32_t>(begin);
-        entry.LevelSize = static_cast<std::uint32_t>(size);
-    }
-    void Path(std::size_t, std::size_t size) { entry.PathSize = static_cast<std::uint32_t>(size); }
-};
-
-} // namespace
-
-std::expected<void, LoadFailure> ParsePathItem(std::string_view item, PathEntry& entry,
-                                               std::string_view& level, std::string_view& path) {
-    return Parse(item, entry, ViewPlaces{item, level, path});
-}
-
-std::expected<void, LoadFailure> ParsePathItemAt(std::string_view item, std::uint32_t at,
-                                                 PathEntry& entry) {
-    entry.LevelAt = at; // where a blank level stands does not matter, but it lies in the item
-    return Parse(item, entry, EntryPlaces{at, entry});
 }

@@ -4,121 +4,105 @@
 
 #include "path_item_parser.h"
 
-#include <cstdint>
+#include <forward_list>
+#include <functional>
 
 std::vector<UserRecord> Users;
 
-KeptTexts user_list_detail::kept;
+/// The report's bytes, the tables of all users' entries and paths, and the copies of texts that
+/// came from outside the report. The slots of all users lie in the tables one user after
+/// another, in user order, each user's starting with its placeholder.
+struct UserListTexts {
+    ReportBytes report;
+    std::vector<PathEntry> entries;
+    std::vector<std::string_view> paths;
+    // A list never moves its texts, so views into them hold, and allocates nothing while empty,
+    // as it is for every load from a file.
+    std::forward_list<std::string> copies;
+};
 
 namespace {
 
-using user_list_detail::kept;
+UserListTexts texts;
 
 const char* const kNoUsers = "The report lists no users, so there is none to show.";
 std::string noUsersReason = kNoUsers;
 
-std::string_view Copy(std::string_view text) {
-    return kept.copies.emplace_back(text);
+// Whether `text` lies within the report's bytes; an empty text needs no keeping. Inline, as
+// every item passes here.
+inline bool FromReport(std::string_view text) {
+    const std::string_view report = texts.report.text();
+    const std::less_equal<const char*> notAfter;
+    return text.empty() || (notAfter(report.data(), text.data()) &&
+                            notAfter(text.data() + text.size(), report.data() + report.size()));
 }
 
 // `text` as a view into what the list keeps: into the report where it is part of it, else
-// into a copy of its own.
-inline std::string_view Keep(std::string_view text) { // inline: every item passes here
-    const std::string_view report = kept.report.text();
-    const auto offset = reinterpret_cast<std::uintptr_t>(text.data()) -
-                        reinterpret_cast<std::uintptr_t>(report.data());
-    if (text.empty() || (offset <= report.size() && text.size() <= report.size() - offset))
-        return text;
-    return Copy(text);
+// into a copy of its own. Apart from the loader's way, as only a caller's text is copied.
+[[gnu::noinline]] std::string_view Copy(std::string_view text) {
+    return texts.copies.emplace_front(text);
 }
 
-// Where `text` begins in the report, if it and everything in front of it lies within the
-// first 4 GiB of it, which 32-bit offsets reach.
-inline bool Reached(std::string_view text, std::uint32_t& at) { // inline: every item passes here
-    const std::string_view report = kept.report.text();
-    const auto offset = reinterpret_cast<std::uintptr_t>(text.data()) -
-                        reinterpret_cast<std::uintptr_t>(report.data());
-    if (offset > report.size() || text.size() > report.size() - offset ||
-        offset + text.size() > UINT32_MAX)
-        return false;
-    at = static_cast<std::uint32_t>(offset);
-    return true;
+inline std::string_view Keep(std::string_view text) {
+    return FromReport(text) ? text : Copy(text);
 }
 
-// Has `ParsePathItem` fill `entry` from `item`, which offsets into the report cannot reach,
-// and keeps its level and path as views in the aside table, into the report or into a copy of
-// the item. Apart from Fill, as only a caller's text or a report past 4 GiB comes here.
-[[gnu::noinline]] std::expected<void, LoadFailure> FillAside(std::string_view item,
-                                                             PathEntry& entry) {
-    std::string_view level;
-    std::string_view path;
-    auto parsed = ParsePathItem(Keep(item), entry, level, path);
-    entry.Aside = true;
-    entry.LevelAt = static_cast<std::uint32_t>(kept.aside.size());
-    kept.aside.push_back({level, path});
-    return parsed;
-}
-
-// Has the parser fill `entry` from `item`, and keeps where the level and the path stand: as
-// offsets into the report where they reach it, else as FillAside does.
-inline std::expected<void, LoadFailure> Fill(std::string_view item, PathEntry& entry) {
-    std::uint32_t at = 0;
-    if (!Reached(item, at)) [[unlikely]]
-        return FillAside(item, entry);
-    return ParsePathItemAt(item, at, entry);
-}
-
-// Points every user's list at its slots again, once the table has moved or grown in the
+// Points every user's lists at their slots again, once the tables have moved or grown in the
 // middle. As the slots lie in user order, the sizes alone tell where each user's begin.
 void Repoint() {
     std::size_t first = 0;
     for (UserRecord& user : Users) {
         const std::size_t size = user.Entries.size();
-        user.Entries = std::span<const PathEntry>(kept.entries).subspan(first, size);
+        user.Entries = std::span<const PathEntry>(texts.entries).subspan(first, size);
+        user.Paths = std::span<const std::string_view>(texts.paths).subspan(first, size);
         first += size;
     }
 }
 
-bool TableFull() {
-    return kept.entries.size() == kept.entries.capacity();
+bool TablesFull() {
+    return texts.entries.size() == texts.entries.capacity() ||
+           texts.paths.size() == texts.paths.capacity();
 }
 
 } // namespace
 
 void ResetUsers() {
     Users.clear(); // keeps its room, for the next load to fill again
-    kept = {};
-    kept.entries.emplace_back();
-    Users.push_back({{}, kept.entries});
+    texts = {};
+    texts.entries.emplace_back();
+    texts.paths.emplace_back();
+    Users.push_back({{}, texts.entries, texts.paths});
     noUsersReason = kNoUsers;
 }
 
 SavedUsers SetUsersAside() {
-    SavedUsers saved{std::move(Users), std::move(kept), std::move(noUsersReason)};
+    SavedUsers saved{std::move(Users), std::make_shared<UserListTexts>(std::move(texts)),
+                     std::move(noUsersReason)};
     ResetUsers();
     return saved;
 }
 
 void PutUsersBack(SavedUsers saved) {
-    if (saved.users.empty()) {
+    if (saved.users.empty() || saved.texts == nullptr) {
         ResetUsers();
         return;
     }
-    // Moving the vectors, the block and the deque hands over their storage as it is, so every
+    // Moving the vectors, the block and the list hands over their storage as it is, so every
     // record still views the same bytes and slots.
     Users = std::move(saved.users);
-    kept = std::move(saved.kept);
+    texts = std::move(*saved.texts);
     noUsersReason = std::move(saved.noUsersReason);
 }
 
-void KeepReportBytes(ReportBytes bytes, std::size_t items) {
-    kept.report = std::move(bytes);
-    kept.entries.reserve(kept.entries.size() + items);
+void KeepReportBytes(ReportBytes bytes, std::size_t entries) {
+    texts.report = std::move(bytes);
+    texts.entries.reserve(texts.entries.size() + entries);
+    texts.paths.reserve(texts.paths.size() + entries);
     Repoint();
 }
 
 std::string_view KeptReportText() {
-    return kept.report.text();
+    return texts.report.text();
 }
 
 void SetNoUsersReason(std::string reason) {
@@ -127,9 +111,11 @@ void SetNoUsersReason(std::string reason) {
 
 // The loader keeps at most 10001 items, so user and entry numbers always fit 16 bits.
 std::int16_t AddUser(std::string_view name) {
-    const bool moves = TableFull();
-    kept.entries.emplace_back();
-    Users.push_back({Keep(name), std::span<const PathEntry>(kept.entries).last(1)});
+    const bool moves = TablesFull();
+    texts.entries.emplace_back();
+    texts.paths.emplace_back();
+    Users.push_back({Keep(name), std::span<const PathEntry>(texts.entries).last(1),
+                     std::span<const std::string_view>(texts.paths).last(1)});
     if (moves)
         Repoint();
     return static_cast<std::int16_t>(Users.size() - 1);
@@ -153,35 +139,48 @@ std::expected<const UserRecord*, LoadFailure> FindUser(std::int16_t user) {
 
 namespace {
 
-// AddPathEntry for any user but the newest, or once the table is full: apart, so that the
+// Where the slots of user `user` end in the tables: the sum of the sizes up to it.
+std::size_t SlotsEnd(std::size_t user) {
+    std::size_t end = 0;
+    for (std::size_t u = 0; u <= user; ++u)
+        end += Users[u].Entries.size();
+    return end;
+}
+
+// AddPathEntry for any user but the newest, or once the tables are full: apart, so that the
 // loader's way stays short.
 [[gnu::noinline]] std::expected<void, LoadFailure> AddPathEntryElsewhere(std::int16_t user,
                                                                          std::string_view item) {
     if (user < 1 || user > UserCount())
         return std::unexpected(FindUser(user).error());
-    UserRecord& record = Users[static_cast<std::size_t>(user)];
-    const std::size_t size = record.Entries.size() + 1;
-    const auto at =
-        static_cast<std::size_t>(record.Entries.data() - kept.entries.data()) + size - 1;
-    kept.entries.emplace(kept.entries.begin() + static_cast<std::ptrdiff_t>(at));
-    record.Entries = std::span<const PathEntry>(kept.entries).subspan(at + 1 - size, size);
+    const std::size_t slot = static_cast<std::size_t>(user);
+    const std::size_t at = SlotsEnd(slot);
+    const auto offset = static_cast<std::ptrdiff_t>(at);
+    texts.entries.emplace(texts.entries.begin() + offset);
+    texts.paths.emplace(texts.paths.begin() + offset);
+    // The user's lists grow by one slot; Repoint finds everyone's place from the sizes.
+    UserRecord& record = Users[slot];
+    record.Entries = {texts.entries.data(), record.Entries.size() + 1};
+    record.Paths = {texts.paths.data(), record.Paths.size() + 1};
     Repoint();
-    return Fill(item, kept.entries[at]);
+    return ParsePathItem(Keep(item), texts.entries[at], texts.paths[at]);
 }
 
 } // namespace
 
 std::expected<void, LoadFailure> AddPathEntry(std::int16_t user, std::string_view item) {
     // Append first, then parse: an item the parser cannot read still gives the user a row. The
-    // loader only ever appends to the newest user, whose slots end the table, in room made
+    // loader only ever appends to the newest user, whose slots end the tables, in room made
     // beforehand, and so touches no other user; anything else points all users at their slots
     // again.
-    if (user >= 1 && static_cast<std::size_t>(user) == Users.size() - 1 && !TableFull())
+    if (user >= 1 && static_cast<std::size_t>(user) == Users.size() - 1 && !TablesFull())
         [[likely]] {
         UserRecord& record = Users.back();
-        PathEntry& entry = kept.entries.emplace_back();
+        PathEntry& entry = texts.entries.emplace_back();
+        std::string_view& path = texts.paths.emplace_back();
         record.Entries = {record.Entries.data(), record.Entries.size() + 1};
-        return Fill(item, entry);
+        record.Paths = {record.Paths.data(), record.Paths.size() + 1};
+        return ParsePathItem(Keep(item), entry, path);
     }
     return AddPathEntryElsewhere(user, item);
 }

@@ -3,13 +3,12 @@
 #pragma once
 
 #include "path_entry.h"
-#include "user_list.h"
 
 #include <ostream>
 #include <string_view>
 
-// An entry as the window shows it: its flags and its level's text, whichever way the list
-// keeps where the level stands.
+// An entry as the window shows it: its flags, and its level apart, so that a table of cases
+// can give the level as text.
 struct EntryRow {
     PathEntry flags;
     std::string_view level;
@@ -19,9 +18,8 @@ struct EntryRow {
 
 inline EntryRow RowOf(const PathEntry& entry) {
     PathEntry flags = entry;
-    flags.Aside = false;
-    flags.LevelAt = flags.LevelSize = flags.PathSize = 0;
-    return {flags, LevelOf(entry)};
+    flags.Level = {};
+    return {flags, entry.Level};
 }
 
 inline void PrintTo(const EntryRow& row, std::ostream* os) {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "entry_row.h"
 #include "load_report.h"
-#include "report_reader.h"
+#include "read_report_bytes.h"
 #include "temp_report.h"
 #include "user_list.h"
 
@@ -33,7 +33,7 @@ Loaded Summary() {
         const UserRecord& user = *FindUser(u).value();
         std::vector<std::string> paths;
         for (std::size_t k = 1; k < user.Entries.size(); ++k)
-            paths.emplace_back(PathOf(user, k));
+            paths.emplace_back(user.Paths[k]);
         loaded.emplace_back(user.Name, std::move(paths));
     }
     return loaded;
@@ -53,18 +53,18 @@ TEST(LoadReport, WalksTheExampleReport) {
     const UserRecord& alice = *FindUser(1).value();
     EXPECT_EQ(alice.Name, "alice");
     ASSERT_EQ(EntryCount(alice), 2);
-    EXPECT_EQ(PathOf(alice, 1), "/home/alice");
+    EXPECT_EQ(alice.Paths[1], "/home/alice");
     const EntryRow first{
         {.List = true, .Read = true, .Write = true, .Recurse = true, .Root = true, .Home = true},
         "1"};
     EXPECT_EQ(RowOf(alice.Entries[1]), first);
-    EXPECT_EQ(PathOf(alice, 2), "/pub");
+    EXPECT_EQ(alice.Paths[2], "/pub");
     EXPECT_EQ(RowOf(alice.Entries[2]), (EntryRow{{.List = true, .Read = true}, "2"}));
 
     const UserRecord& bob = *FindUser(2).value();
     EXPECT_EQ(bob.Name, "bob");
     ASSERT_EQ(EntryCount(bob), 1);
-    EXPECT_EQ(PathOf(bob, 1), "/home/bob");
+    EXPECT_EQ(bob.Paths[1], "/home/bob");
     EXPECT_EQ(RowOf(bob.Entries[1]), (EntryRow{{.Read = true, .Home = true}, "3"}));
 }
 
@@ -143,8 +143,8 @@ TEST(LoadReport, SaysAReportSavedAsUtf16IsNotPlainText) {
     }
 }
 
-// Items longer than the reader's buffer come through whole, and so does everything after them.
-TEST(LoadReport, ReadsItemsLongerThanTheReadBuffer) {
+// Items of hundreds of kilobytes come through whole, and so does everything after them.
+TEST(LoadReport, ReadsItemsOfHundredsOfKilobytes) {
     const std::string name(300'000, 'n');
     const std::string path =
         std::string("/").append(200'000, 'p'); // no "/" + ...: MinGW's g++ 12 warns there wrongly
@@ -283,8 +283,9 @@ TEST(LoadReport, TextsAreViewsIntoTheKeptReport) {
         const UserRecord& user = *FindUser(u).value();
         EXPECT_TRUE(inside(user.Name));
         for (std::int16_t k = 1; k <= EntryCount(user); ++k) {
-            EXPECT_TRUE(inside(PathOf(user, static_cast<std::size_t>(k))));
-            EXPECT_TRUE(inside(LevelOf(user.Entries[static_cast<std::size_t>(k)])));
+            const auto slot = static_cast<std::size_t>(k);
+            EXPECT_TRUE(inside(user.Paths[slot]));
+            EXPECT_TRUE(inside(user.Entries[slot].Level));
         }
     }
 }
@@ -320,7 +321,7 @@ TEST(LoadReport, ListSetAsideComesBackWholeAfterAFailedLoad) {
         const Loaded before = Summary();
         const std::string_view text = KeptReportText();
         const std::string_view name = FindUser(2).value()->Name;
-        const std::string_view path2 = PathOf(*FindUser(2).value(), 2);
+        const std::string_view path2 = FindUser(2).value()->Paths[2];
         const PathEntry entry = FindUser(3).value()->Entries[1];
 
         SavedUsers previous = SetUsersAside();
@@ -335,9 +336,10 @@ TEST(LoadReport, ListSetAsideComesBackWholeAfterAFailedLoad) {
         EXPECT_EQ(KeptReportText().size(), text.size());
         const UserRecord& admin = *FindUser(2).value();
         EXPECT_EQ(admin.Name.data(), name.data());
-        EXPECT_EQ(PathOf(admin, 2).data(), path2.data());
+        EXPECT_EQ(admin.Paths[2].data(), path2.data());
         EXPECT_EQ(FindUser(3).value()->Entries[1], entry);
         EXPECT_EQ(Users[0].Entries.size(), 1u);
+        EXPECT_EQ(Users[0].Paths.size(), 1u);
     }
 }
 

@@ -4,47 +4,33 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// An entry's flags with its level, as the parser gives them.
-struct Parsed {
-    PathEntry entry;
-    std::string_view level;
-
-    bool operator==(const Parsed&) const = default;
-};
-
-void PrintTo(const Parsed& p, std::ostream* os) {
-    const PathEntry& f = p.entry;
-    *os << "level \"" << p.level << "\" flags " << f.Create << f.Delete << f.Execute << f.List
+// Found by GoogleTest beside PathEntry, to print an entry that differs.
+void PrintTo(const PathEntry& f, std::ostream* os) {
+    *os << "level \"" << f.Level << "\" flags " << f.Create << f.Delete << f.Execute << f.List
         << f.Read << f.Remove << f.Write << f.Recurse << f.Root << f.Home;
 }
 
+namespace {
+
 // Builds the expected entry from the names of the flags that are set, so that each case names
 // only those.
-Parsed Entry(std::string_view level, std::string_view flags) {
-    using Set = void (*)(PathEntry&, bool);
-    static constexpr std::pair<std::string_view, Set> kFlags[] = {
-        {"Create", [](PathEntry& e, bool on) { e.Create = on; }},
-        {"Delete", [](PathEntry& e, bool on) { e.Delete = on; }},
-        {"Execute", [](PathEntry& e, bool on) { e.Execute = on; }},
-        {"List", [](PathEntry& e, bool on) { e.List = on; }},
-        {"Read", [](PathEntry& e, bool on) { e.Read = on; }},
-        {"Remove", [](PathEntry& e, bool on) { e.Remove = on; }},
-        {"Write", [](PathEntry& e, bool on) { e.Write = on; }},
-        {"Recurse", [](PathEntry& e, bool on) { e.Recurse = on; }},
-        {"Root", [](PathEntry& e, bool on) { e.Root = on; }},
-        {"Home", [](PathEntry& e, bool on) { e.Home = on; }},
+PathEntry Entry(std::string_view level, std::string_view flags) {
+    static constexpr std::pair<std::string_view, EntryFlag> kFlags[] = {
+        {"Create", &PathEntry::Create},   {"Delete", &PathEntry::Delete},
+        {"Execute", &PathEntry::Execute}, {"List", &PathEntry::List},
+        {"Read", &PathEntry::Read},       {"Remove", &PathEntry::Remove},
+        {"Write", &PathEntry::Write},     {"Recurse", &PathEntry::Recurse},
+        {"Root", &PathEntry::Root},       {"Home", &PathEntry::Home},
     };
-    Parsed e{.entry = {}, .level = level};
-    for (const auto& [name, set] : kFlags)
-        set(e.entry, flags.contains(name));
+    PathEntry e{.Level = level};
+    for (const auto& [name, flag] : kFlags)
+        e.*flag = flags.contains(name);
     return e;
 }
 
 struct ParseCase {
     std::string item;
-    Parsed entry;
+    PathEntry entry;
     std::string path;
 };
 
@@ -57,39 +43,17 @@ class ParsePathItemTest : public ::testing::TestWithParam<ParseCase> {};
 TEST_P(ParsePathItemTest, FillsEntryAndPath) {
     const ParseCase& c = GetParam();
     PathEntry entry;
-    std::string_view level;
     std::string_view path;
-    ASSERT_TRUE(ParsePathItem(c.item, entry, level, path));
-    EXPECT_EQ((Parsed{entry, level}), c.entry);
+    ASSERT_TRUE(ParsePathItem(c.item, entry, path));
+    EXPECT_EQ(entry, c.entry);
     EXPECT_EQ(path, c.path);
-}
-
-// The level and the path of an entry that ParsePathItemAt filled from `item`, counting from
-// `at` bytes in front of it.
-std::string_view LevelIn(std::string_view item, std::uint32_t at, const PathEntry& entry) {
-    return item.substr(entry.LevelAt - at, entry.LevelSize);
-}
-std::string_view PathIn(std::string_view item, std::uint32_t at, const PathEntry& entry) {
-    if (entry.PathSize == 0)
-        return {};
-    return item.substr(entry.LevelAt - at + entry.LevelSize + 2, entry.PathSize);
-}
-
-// The entry's flags alone, without where its level and path stand.
-PathEntry FlagsOf(PathEntry entry) {
-    entry.LevelAt = entry.LevelSize = entry.PathSize = 0;
-    return entry;
-}
-
-// The way the user list reads an item, keeping where its level and path stand in the entry
-// (here as if the item began 1000 bytes into the report), gives the same as the views.
-TEST_P(ParsePathItemTest, KeepsWhereLevelAndPathStandInTheEntry) {
-    const ParseCase& c = GetParam();
-    constexpr std::uint32_t at = 1000;
-    PathEntry entry;
-    ASSERT_TRUE(ParsePathItemAt(c.item, at, entry));
-    EXPECT_EQ((Parsed{FlagsOf(entry), LevelIn(c.item, at, entry)}), c.entry);
-    EXPECT_EQ(PathIn(c.item, at, entry), c.path);
+    // Both are views into the item, where they stand in it.
+    if (!entry.Level.empty()) {
+        EXPECT_EQ(entry.Level.data(), c.item.data() + c.item.find('[') + 1);
+    }
+    if (!path.empty()) {
+        EXPECT_EQ(path.data(), entry.Level.data() + entry.Level.size() + 2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,49 +116,46 @@ TEST(ParsePathItem, FailsWithoutAPathButKeepsTheLevel) {
     const std::string_view noColon = "has no \":\" after its level";
     const std::string_view noRoom = "leaves no room for a path between its level and its \":\"";
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"[4]", noColon}, {"RH[7] no colon", noColon}, {"[4] C", noColon}, {"[a:b] x", noColon},
-        {"[4]:", noRoom}, {"RH[2]:/incoming", noRoom}, {"[4:]", noColon},
+        {"[4]", noColon},
+        {"RH[7] no colon", noColon},
+        {"[4] C", noColon},
+        {"[a:b] x", noColon},
+        {"[4]:", noRoom},
+        {"RH[2]:/incoming", noRoom},
+        {"[4:]", noColon},
+        // Rights in the server's form but no colon: the rights read on the way are blanked too.
+        {"[4] Read Write", noColon},
+        {"RH[4]: Read Write", noRoom},
     };
     for (const auto& [item, says] : cases) {
         SCOPED_TRACE(item);
         PathEntry entry;
-        std::string_view level;
         std::string_view path;
-        auto parsed = ParsePathItem(item, entry, level, path);
+        auto parsed = ParsePathItem(item, entry, path);
         ASSERT_FALSE(parsed);
         EXPECT_EQ(parsed.error().kind, LoadFailure::Kind::InvalidArgument);
         EXPECT_NE(parsed.error().description.find(item), std::string::npos);
         EXPECT_NE(parsed.error().description.find(says), std::string::npos)
             << parsed.error().description;
-        EXPECT_EQ(entry, PathEntry{});
-        EXPECT_FALSE(level.empty());
+        EXPECT_FALSE(entry.Level.empty());
+        EXPECT_EQ(entry, PathEntry{.Level = entry.Level}); // the level alone
         EXPECT_EQ(path, "");
-
-        PathEntry placed;
-        auto placedParse = ParsePathItemAt(item, 1000, placed);
-        ASSERT_FALSE(placedParse);
-        EXPECT_EQ(placedParse.error().description, parsed.error().description);
-        EXPECT_EQ(FlagsOf(placed), PathEntry{});
-        EXPECT_EQ(LevelIn(item, 1000, placed), level);
-        EXPECT_EQ(placed.PathSize, 0u);
     }
 }
 
 TEST(ParsePathItem, FailureDescriptionOfAHugeItemStaysShort) {
     const std::string item = "[1] " + std::string(1'000'000, 'x');
     PathEntry entry;
-    std::string_view level;
     std::string_view path;
-    auto parsed = ParsePathItem(item, entry, level, path);
+    auto parsed = ParsePathItem(item, entry, path);
     ASSERT_FALSE(parsed);
     EXPECT_LT(parsed.error().description.size(), 200u);
 }
 
 TEST(ParsePathItem, FailureDescriptionQuotesTheItemAsUtf8) {
     PathEntry entry;
-    std::string_view level;
     std::string_view path;
-    auto parsed = ParsePathItem("[1] caf\xe9 \x80", entry, level, path); // Windows-1252 é and €
+    auto parsed = ParsePathItem("[1] caf\xe9 \x80", entry, path); // Windows-1252 é and €
     ASSERT_FALSE(parsed);
     EXPECT_NE(parsed.error().description.find("caf\xc3\xa9 \xe2\x82\xac"), std::string::npos);
 }
@@ -202,9 +163,8 @@ TEST(ParsePathItem, FailureDescriptionQuotesTheItemAsUtf8) {
 TEST(ParsePathItem, ItemThatIsNoPathItemFailsRatherThanReadingOutOfBounds) {
     // "]" in front of where a level can begin: the loader never passes such an item.
     PathEntry entry;
-    std::string_view level;
     std::string_view path;
-    auto parsed = ParsePathItem("x]: Read", entry, level, path);
+    auto parsed = ParsePathItem("x]: Read", entry, path);
     ASSERT_FALSE(parsed);
     EXPECT_EQ(parsed.error().kind, LoadFailure::Kind::InvalidArgument);
 }

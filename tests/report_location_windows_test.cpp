@@ -53,7 +53,7 @@ TEST_F(FixedPlace, LoadsTheReportFromThere) {
     Write(kReport, kExample);
     ASSERT_TRUE(LoadReport());
     ASSERT_EQ(UserCount(), 2);
-    EXPECT_EQ(PathOf(*FindUser(1).value(), 1), "C:\\ftp");
+    EXPECT_EQ(FindUser(1).value()->Paths[1], "C:\\ftp");
     EXPECT_EQ(FindUser(2).value()->Name, "bob");
 }
 

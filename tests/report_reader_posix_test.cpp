@@ -3,6 +3,7 @@
 // What a POSIX system can put where the report should be: devices, dangling links, a file
 // its user may not read.
 
+#include "read_report_bytes.h"
 #include "report_reader.h"
 #include "temp_report.h"
 

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Permora developers
 // SPDX-License-Identifier: MIT
+#include "read_report_bytes.h"
+#include "report_header.h"
 #include "report_reader.h"
 #include "temp_report.h"
 
@@ -14,136 +16,42 @@ namespace {
 
 using Items = std::vector<std::string>;
 
-Items ReadAll(const std::filesystem::path& path, std::size_t chunkSize) {
-    ReportReader reader(chunkSize);
-    EXPECT_TRUE(reader.open(path));
-    Items items;
-    for (;;) {
-        auto item = reader.ReadItem();
-        EXPECT_TRUE(item) << item.error().description;
-        if (!item || !*item)
-            break;
-        items.emplace_back(**item);
-    }
-    reader.close();
-    return items;
-}
-
-struct CutCase {
-    const char* name;
-    std::string bytes;
-    Items items;
-};
-
-void PrintTo(const CutCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class ItemCutting : public ::testing::TestWithParam<CutCase> {};
-
-// Every case is read with chunks so small that items, line ends and quotes fall across their
-// edges, and with the normal chunk size; both must give the same items.
-TEST_P(ItemCutting, GivesTheItems) {
-    const CutCase& c = GetParam();
-    TempReport report(c.bytes);
-    for (std::size_t chunk : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7},
-                              ReportReader::kDefaultChunkSize})
-        EXPECT_EQ(ReadAll(report.path(), chunk), c.items) << "chunk size " << chunk;
-}
-
-using namespace std::string_literals;
-
-INSTANTIATE_TEST_SUITE_P(
-    Lines, ItemCutting,
-    ::testing::Values(CutCase{"empty file", "", {}},
-                      CutCase{"last line without line end", "a\r\nb", {"a", "b"}},
-                      CutCase{"final line end adds no item", "a\r\nb\r\n", {"a", "b"}},
-                      CutCase{"empty lines are empty items", "a\r\n\r\nb\r\n", {"a", "", "b"}},
-                      CutCase{"lone LF ends a line", "a\nb\n", {"a", "b"}},
-                      CutCase{"lone CR ends a line", "a\rb\r", {"a", "b"}},
-                      CutCase{"CR CR LF is a lone CR and a CR LF", "a\r\r\nb", {"a", "", "b"}},
-                      CutCase{"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
-                      CutCase{"blank line at the end is an empty item", "a\r\n  ", {"a", ""}}),
-    [](const auto& info) { return std::to_string(info.index); });
-
-INSTANTIATE_TEST_SUITE_P(
-    Commas, ItemCutting,
-    ::testing::Values(
-        CutCase{"comma cuts", "a, b\r\n", {"a", "b"}},
-        CutCase{"nothing between commas", "a,,b", {"a", "", "b"}},
-        CutCase{"comma before line end", "a,\r\nb", {"a", "", "b"}},
-        CutCase{"comma at end of file", "a,", {"a"}},
-        CutCase{"rights cut at comma", "R[2] /x: Read, Write\r\n", {"R[2] /x: Read", "Write"}},
-        CutCase{
-            "whole path item", "RH[2] /incoming: Read Write\r\n", {"RH[2] /incoming: Read Write"}}),
-    [](const auto& info) { return std::to_string(info.index); });
-
-INSTANTIATE_TEST_SUITE_P(
-    Blanks, ItemCutting,
-    ::testing::Values(CutCase{"leading blanks dropped",
-                              "  [1] /pub: Read\r\n H[2] /: List\r\n",
-                              {"[1] /pub: Read", "H[2] /: List"}},
-                      CutCase{"tabs are blanks", "\t alice \t\r\n", {"alice"}},
-                      CutCase{"trailing blanks dropped", "alice  ,bob \r\n", {"alice", "bob"}},
-                      CutCase{"blank line is empty item", "   \r\nx", {"", "x"}}),
-    [](const auto& info) { return std::to_string(info.index); });
-
-INSTANTIATE_TEST_SUITE_P(
-    Quotes, ItemCutting,
-    ::testing::Values(
-        CutCase{"comma inside quotes", "\"Smith, John\",bob\r\n", {"Smith, John", "bob"}},
-        CutCase{"quoted item keeps its blanks", "  \" x \"\r\n", {" x "}},
-        CutCase{"text after closing quote dropped",
-                "\"a\"junk,b\r\n\"c\" d\r\ne",
-                {"a", "b", "c", "e"}},
-        CutCase{"empty quoted item", "\"\",x", {"", "x"}},
-        CutCase{"unclosed quote ends at its line", "\"abc, d\r\ndef\r\n", {"abc, d", "def"}},
-        CutCase{"unclosed quote at end of file", "x\r\n\"abc", {"x", "abc"}},
-        CutCase{"quote inside an unquoted item", "a\"b,c", {"a\"b", "c"}}),
-    [](const auto& info) { return std::to_string(info.index); });
-
-INSTANTIATE_TEST_SUITE_P(
-    Bytes, ItemCutting,
-    ::testing::Values(CutCase{"NUL is a character", "a\0b\r\n"s, {"a\0b"s}},
-                      CutCase{"8-bit bytes kept", "J\xf6rg\r\n\x80\x9f", {"J\xf6rg", "\x80\x9f"}}),
-    [](const auto& info) { return std::to_string(info.index); });
-
 TEST(ReportReader, EndOfInputStaysEndOfInput) {
     TempReport report("a");
     ReportReader reader;
-    ASSERT_TRUE(reader.open(report.path()));
-    ASSERT_EQ(reader.ReadItem().value(), "a");
-    EXPECT_EQ(reader.ReadItem().value(), std::nullopt);
-    EXPECT_EQ(reader.ReadItem().value(), std::nullopt);
+    const auto bytes = reader.open(report.path());
+    ASSERT_TRUE(bytes);
+    ASSERT_EQ(reader.ReadItem(), "a");
+    EXPECT_EQ(reader.ReadItem(), std::nullopt);
+    EXPECT_EQ(reader.ReadItem(), std::nullopt);
 }
 
-TEST(ReportReader, ReadsAnItemFarLongerThanItsChunk) {
+// The items are views into the one block the file was read into, which opening hands over; a
+// megabyte item is one view like any other, quoted or not. (The header keeps the reader from
+// stopping at the first bytes of what would be no report.)
+TEST(ReportReader, ItemsAreViewsIntoTheBlockItHandsOver) {
     const std::string longItem(1'000'000, 'x');
-    TempReport report(longItem + "\r\n\"" + longItem + "\"tail,b");
-    EXPECT_EQ(ReadAll(report.path(), 4096), (Items{longItem, longItem, "b"}));
-}
-
-// The loader takes over an item too long for a chunk rather than copying it; the items after
-// it read on from a fresh buffer as if nothing had happened.
-TEST(ReportReader, HandsOverItemsLongerThanItsChunk) {
-    const std::string name(10'000, 'n');
-    const std::string quoted(5'000, 'q');
-    TempReport report("a\r\n" + name + "\r\nb,\"" + quoted + "\" dropped\r\nc");
-    ReportReader reader(64);
-    ASSERT_TRUE(reader.open(report.path()));
-    Items items;
-    std::vector<bool> taken;
-    while (auto item = reader.ReadItem().value()) {
-        const std::string text(*item);
-        const auto whole = reader.TakeLongItem();
-        taken.push_back(whole.has_value());
-        items.push_back(whole ? *whole : text);
-        if (whole) {
-            EXPECT_EQ(*whole, text);
-        }
+    const std::string text =
+        "USERS AND THEIR ASSIGNED PATHS\r\nalice,\"bob\"\r\n  [1] /a: Read\r\n" + longItem +
+        "\r\n\"" + longItem + "\"tail,b";
+    TempReport report(text);
+    ReportReader reader;
+    auto opened = reader.open(report.path());
+    ASSERT_TRUE(opened);
+    const ReportBytes block = std::move(*opened); // the block stays where it is
+    EXPECT_EQ(block.text(), text);
+    std::vector<std::string_view> items;
+    while (const auto item = reader.ReadItem())
+        items.push_back(*item);
+    EXPECT_EQ(Items(items.begin(), items.end()),
+              (Items{"USERS AND THEIR ASSIGNED PATHS", "alice", "bob", "[1] /a: Read", longItem,
+                     longItem, "b"}));
+    for (const std::string_view item : items) {
+        EXPECT_GE(item.data(), block.data.get());
+        EXPECT_LE(item.data() + item.size(), block.data.get() + block.size);
     }
-    EXPECT_EQ(items, (Items{"a", name, "b", quoted, "c"}));
-    EXPECT_EQ(taken, (std::vector<bool>{false, true, false, true, false}));
+    reader.close();
+    EXPECT_EQ(reader.ReadItem(), std::nullopt);
 }
 
 struct OpenCase {

@@ -5,6 +5,7 @@
 // played by the test itself, through the same system calls.
 
 #include "load_report.h"
+#include "read_report_bytes.h"
 #include "report_reader.h"
 #include "temp_report.h"
 #include "user_list.h"

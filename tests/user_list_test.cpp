@@ -19,7 +19,8 @@ TEST_F(UserListTest, ResetLeavesThePlaceholderAlone) {
     ASSERT_EQ(Users.size(), 1u);
     EXPECT_EQ(UserCount(), 0);
     EXPECT_EQ(Users[0].Entries.size(), 1u);
-    EXPECT_EQ(PathOf(Users[0], 0), "");
+    ASSERT_EQ(Users[0].Paths.size(), 1u);
+    EXPECT_EQ(Users[0].Paths[0], "");
 }
 
 TEST_F(UserListTest, AddUserNumbersFromOne) {
@@ -38,12 +39,13 @@ TEST_F(UserListTest, EntriesAndPathsStayParallelInCallOrder) {
     const UserRecord& record = *FindUser(user).value();
     ASSERT_EQ(EntryCount(record), 3);
     ASSERT_EQ(record.Entries.size(), 4u);
-    EXPECT_EQ(PathOf(record, 1), "/a");
-    EXPECT_EQ(LevelOf(record.Entries[1]), "1");
-    EXPECT_EQ(PathOf(record, 2), "/b");
+    ASSERT_EQ(record.Paths.size(), 4u);
+    EXPECT_EQ(record.Paths[1], "/a");
+    EXPECT_EQ(record.Entries[1].Level, "1");
+    EXPECT_EQ(record.Paths[2], "/b");
     EXPECT_TRUE(record.Entries[2].Home);
     EXPECT_EQ(RowOf(record.Entries[3]), EntryRow{}); // unreadable item: still a (blank) row
-    EXPECT_EQ(PathOf(record, 3), "");
+    EXPECT_EQ(record.Paths[3], "");
 }
 
 TEST_F(UserListTest, SameNameGivesSeparateUsers) {
@@ -62,8 +64,8 @@ TEST_F(UserListTest, ParseFailureKeepsTheNewSlotsWithTheLevel) {
     EXPECT_EQ(added.error().kind, LoadFailure::Kind::InvalidArgument);
     const UserRecord& record = *FindUser(user).value();
     ASSERT_EQ(EntryCount(record), 1);
-    EXPECT_EQ(LevelOf(record.Entries[1]), "7");
-    EXPECT_EQ(PathOf(record, 1), "");
+    EXPECT_EQ(record.Entries[1].Level, "7");
+    EXPECT_EQ(record.Paths[1], "");
 }
 
 // Names and items that are not part of a loaded report are the caller's; the list keeps copies.
@@ -76,8 +78,8 @@ TEST_F(UserListTest, TextsFromOutsideTheReportAreCopied) {
     item.assign(item.size(), 'x');
     const UserRecord& record = *FindUser(user).value();
     EXPECT_EQ(record.Name, "alice");
-    EXPECT_EQ(PathOf(record, 1), "/a");
-    EXPECT_EQ(LevelOf(record.Entries[1]), "7");
+    EXPECT_EQ(record.Paths[1], "/a");
+    EXPECT_EQ(record.Entries[1].Level, "7");
     EXPECT_TRUE(record.Entries[1].Read);
 }
 
@@ -95,18 +97,20 @@ TEST_F(UserListTest, AddingToAnEarlierUserKeepsEveryUsersEntries) {
 
     const UserRecord& a = *FindUser(alice).value();
     ASSERT_EQ(EntryCount(a), 2);
-    EXPECT_EQ(PathOf(a, 1), "/a1");
+    EXPECT_EQ(a.Paths[1], "/a1");
     EXPECT_EQ(RowOf(a.Entries[1]), (EntryRow{{.Write = true}, "2"}));
-    EXPECT_EQ(PathOf(a, 2), "/a2");
+    EXPECT_EQ(a.Paths[2], "/a2");
     EXPECT_EQ(RowOf(a.Entries[2]), (EntryRow{{.Read = true}, "4"}));
     const UserRecord& b = *FindUser(bob).value();
     ASSERT_EQ(EntryCount(b), 101);
-    EXPECT_EQ(PathOf(b, 1), "/b");
+    EXPECT_EQ(b.Paths[1], "/b");
     for (std::size_t k = 2; k <= 101; ++k)
-        EXPECT_EQ(PathOf(b, k), "/more");
+        EXPECT_EQ(b.Paths[k], "/more");
     EXPECT_EQ(RowOf(b.Entries[101]), (EntryRow{{.List = true}, "3"}));
     EXPECT_EQ(EntryCount(*FindUser(carol).value()), 0);
     EXPECT_EQ(Users[0].Entries.size(), 1u);
+    for (const UserRecord& user : Users)
+        EXPECT_EQ(user.Paths.size(), user.Entries.size()) << user.Name;
 }
 
 TEST_F(UserListTest, UnknownUserIsOutOfRange) {

@@ -42,16 +42,16 @@ struct RightName {
 };
 // The rights by the names the column titles and the report give them.
 constexpr std::array<RightName, 20> kRightNames{{
-    {"read", entry_flag::Read},           {"read files", entry_flag::Read},
-    {"write", entry_flag::Write},         {"write files", entry_flag::Write},
-    {"delete", entry_flag::Delete},       {"del files", entry_flag::Delete},
-    {"delete files", entry_flag::Delete}, {"execute", entry_flag::Execute},
-    {"list", entry_flag::List},           {"create", entry_flag::Create},
-    {"create dirs", entry_flag::Create},  {"remove", entry_flag::Remove},
-    {"remove dirs", entry_flag::Remove},  {"recurse", entry_flag::Recurse},
-    {"recursive", entry_flag::Recurse},   {"applies for subdirs", entry_flag::Recurse},
-    {"subdirs", entry_flag::Recurse},     {"root", entry_flag::Root},
-    {"home", entry_flag::Home},           {"del", entry_flag::Delete},
+    {"read", &PathEntry::Read},           {"read files", &PathEntry::Read},
+    {"write", &PathEntry::Write},         {"write files", &PathEntry::Write},
+    {"delete", &PathEntry::Delete},       {"del files", &PathEntry::Delete},
+    {"delete files", &PathEntry::Delete}, {"execute", &PathEntry::Execute},
+    {"list", &PathEntry::List},           {"create", &PathEntry::Create},
+    {"create dirs", &PathEntry::Create},  {"remove", &PathEntry::Remove},
+    {"remove dirs", &PathEntry::Remove},  {"recurse", &PathEntry::Recurse},
+    {"recursive", &PathEntry::Recurse},   {"applies for subdirs", &PathEntry::Recurse},
+    {"subdirs", &PathEntry::Recurse},     {"root", &PathEntry::Root},
+    {"home", &PathEntry::Home},           {"del", &PathEntry::Delete},
 }};
 
 // The right that the last words of `words` name, and how many words that takes: one, or a
@@ -70,7 +70,7 @@ std::pair<EntryFlag, int> RightAtEnd(const QStringList& words) {
 
 bool Grants(const PathEntry& entry, const std::vector<EntryFlag>& rights) {
     for (EntryFlag right : rights)
-        if (!right(entry))
+        if (!(entry.*right))
             return false;
     return true;
 }
@@ -101,7 +101,7 @@ std::vector<std::int16_t> MatchingEntries(const FindQuery& query, const UserReco
     const int count = EntryCount(user);
     for (int k = 1; k <= count; ++k) {
         const auto slot = static_cast<std::size_t>(k);
-        if (Grants(user.Entries[slot], query.rights) && Holds(PathOf(user, slot), query.path))
+        if (Grants(user.Entries[slot], query.rights) && Holds(user.Paths[slot], query.path))
             entries.push_back(static_cast<std::int16_t>(k));
     }
     return entries;

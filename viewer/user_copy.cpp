@@ -71,7 +71,7 @@ struct Append {
 
 // A cell's report text, as the window shows it; a right's column has none.
 std::string_view CellText(const GridColumn& column, const UserRecord& user, std::size_t k) {
-    return column.labels == &UserGrid::LabelLevel ? LevelOf(user.Entries[k]) : PathOf(user, k);
+    return column.labels == &UserGrid::LabelLevel ? user.Entries[k].Level : user.Paths[k];
 }
 
 template <typename Out> void WriteText(const UserRecord& user, Out& out) {
@@ -91,7 +91,7 @@ template <typename Out> void WriteText(const UserRecord& user, Out& out) {
             between = "\t";
             if (column.flag == nullptr)
                 out.OneCell(CellText(column, user, k));
-            else if (column.flag(user.Entries[k]))
+            else if (user.Entries[k].*column.flag)
                 out.Mark();
         }
         out.Ascii("\n");
@@ -115,7 +115,7 @@ template <typename Out> void WriteHtml(const UserRecord& user, Out& out) {
             out.Ascii("<td>");
             if (column.flag == nullptr)
                 out.Escaped(CellText(column, user, k));
-            else if (column.flag(user.Entries[k]))
+            else if (user.Entries[k].*column.flag)
                 out.Mark();
             out.Ascii("</td>");
         }

@@ -100,12 +100,12 @@ void ShowRows(UserGrid& grid, const UserRecord* user) {
             if (column.flag == nullptr) {
                 const bool level = column.labels == &UserGrid::LabelLevel;
                 const QString text = entry == nullptr ? QString()
-                                     : level          ? CellText(LevelOf(*entry))
-                                                      : CellText(PathOf(*user, row));
+                                     : level          ? CellText(entry->Level)
+                                                      : CellText(user->Paths[row]);
                 SetCellText(cell, text);
                 SetReaderName(cell, entry == nullptr ? QString() : names.titled[c].arg(text));
             } else {
-                const bool granted = entry && column.flag(*entry);
+                const bool granted = entry && entry->*column.flag;
                 cell->setText(granted ? kMark : QString());
                 SetReaderName(cell, entry == nullptr ? QString()
                                     : granted        ? names.granted[c]

@@ -47,13 +47,13 @@ TEST(ParseFind, PathTextThenRights) {
     };
     const Case cases[] = {
         {"incoming", "incoming", {}},
-        {"incoming write", "incoming", {entry_flag::Write}},
-        {"  Old   Share  DELETE ", "old share", {entry_flag::Delete}},
-        {"write", "", {entry_flag::Write}},
-        {"pub read list", "pub", {entry_flag::List, entry_flag::Read}},
-        {"Del Files?", "", {entry_flag::Delete}},
-        {"share Applies for subdirs", "share", {entry_flag::Recurse}},
-        {"Recursive? Root? Home?", "", {entry_flag::Home, entry_flag::Root, entry_flag::Recurse}},
+        {"incoming write", "incoming", {&PathEntry::Write}},
+        {"  Old   Share  DELETE ", "old share", {&PathEntry::Delete}},
+        {"write", "", {&PathEntry::Write}},
+        {"pub read list", "pub", {&PathEntry::List, &PathEntry::Read}},
+        {"Del Files?", "", {&PathEntry::Delete}},
+        {"share Applies for subdirs", "share", {&PathEntry::Recurse}},
+        {"Recursive? Root? Home?", "", {&PathEntry::Home, &PathEntry::Root, &PathEntry::Recurse}},
         // A right's name inside the path text is path text: only the words at the end count.
         {"write logs", "write logs", {}},
         {"/home/read", "/home/read", {}},
