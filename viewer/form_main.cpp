@@ -16,6 +16,7 @@
 #include "user_list.h"
 #include "user_view.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -120,7 +121,19 @@ FormMain::FormMain(FailureReport reportFailure, Clock clock)
     setAttribute(Qt::WA_QuitOnClose);
     setFixedSize(Pixels(kClientWidth), Pixels(kClientHeight));
     KeepOutOfTaskBar(*this);
-    AddAboutToSystemMenu(*this, [this] { ShowAboutBox(this); });
+    m_showNext = AddCommand(Command::Next, QStringLiteral("Next user"), &FormMain::ShowNextUser);
+    AddCommand(Command::Previous, QStringLiteral("Previous user"), &FormMain::ShowPreviousUser);
+    AddCommand(Command::First, QStringLiteral("First user"), &FormMain::ShowFirstUser);
+    AddCommand(Command::Last, QStringLiteral("Last user"), &FormMain::ShowLastUser);
+    AddCommand(Command::Find, QStringLiteral("Find"), &FormMain::Find);
+    AddCommand(Command::FindNext, QStringLiteral("Find next"), &FormMain::FindNext);
+    AddCommand(Command::FindPrevious, QStringLiteral("Find previous"), &FormMain::FindPrevious);
+    AddCommand(Command::EndFind, QStringLiteral("End the search"), &FormMain::EndFind);
+    AddCommand(Command::Copy, QStringLiteral("Copy"), &FormMain::CopyUserOnShow);
+    AddCommand(Command::Reload, QStringLiteral("Reload"), &FormMain::Reload);
+    QAction* about =
+        AddCommand(Command::About, QStringLiteral("About Permora"), &FormMain::ShowAbout);
+    AddAboutToSystemMenu(*this, [about] { about->trigger(); });
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(64, 64, 64));
@@ -144,6 +157,8 @@ FormMain::FormMain(FailureReport reportFailure, Clock clock)
     m_grid.LabelUser->setContentsMargins(kNameMargin, 1, kNameMargin, 1);
     m_grid.LabelUser->setFocusPolicy(Qt::StrongFocus);
     m_grid.LabelUser->installEventFilter(this);
+    // The name's own action is the next user: a screen reader's press triggers it.
+    m_grid.LabelUser->addAction(m_showNext);
     // The keys work from the first moment: the name has the focus when the window opens.
     m_grid.LabelUser->setFocus();
     // "User:" is the name's label, for a screen reader as for the eye.
@@ -219,43 +234,12 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton &&
             m_grid.LabelUser->rect().contains(mouse->position().toPoint()))
-            ShowUserNumber(UserAfter(Move::Next, m_grid.CurrentUser, UserCount()));
+            m_showNext->trigger();
         return true;
     }
     case QEvent::KeyPress: {
+        // The commands' keys are the actions' shortcuts and do not come here.
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_F1) {
-            ShowAboutBox(this);
-            return true;
-        }
-        if (key->key() == Qt::Key_F5) {
-            HandleReload();
-            return true;
-        }
-        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-        if (key->key() == Qt::Key_F && modifiers == Qt::ControlModifier) {
-            HandleFind(true, +1);
-            return true;
-        }
-        if (key->key() == Qt::Key_F3 && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
-            HandleFind(false, modifiers == Qt::ShiftModifier ? -1 : +1);
-            return true;
-        }
-        if (key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
-            if (m_match) {
-                EndFind();
-                ShowCurrentUser(Display::Later);
-            }
-            return true;
-        }
-        if (key->key() == Qt::Key_C && modifiers == Qt::ControlModifier) {
-            CopyUserOnShow();
-            return true;
-        }
-        if (const Move move = MoveForKey(key->key(), key->modifiers()); move != Move::None) {
-            ShowUserNumber(UserAfter(move, m_grid.CurrentUser, UserCount()));
-            return true;
-        }
         // Letters and other printable text go to the search by name.
         const QString text = key->text();
         if (!text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace() &&
@@ -271,11 +255,61 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+QAction* FormMain::AddCommand(Command command, const QString& text, void (FormMain::*slot)()) {
+    auto* action = new QAction(text, this);
+    QList<QKeySequence> keys;
+    for (const KeyPress& press : KeysOf(command))
+        keys.append(QKeySequence(QKeyCombination(press.modifiers, press.key)));
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, slot);
+    addAction(action);
+    return action;
+}
+
+void FormMain::ShowNextUser() {
+    ShowUserNumber(UserAfter(Move::Next, m_grid.CurrentUser, UserCount()));
+}
+
+void FormMain::ShowPreviousUser() {
+    ShowUserNumber(UserAfter(Move::Previous, m_grid.CurrentUser, UserCount()));
+}
+
+void FormMain::ShowFirstUser() {
+    ShowUserNumber(UserAfter(Move::First, m_grid.CurrentUser, UserCount()));
+}
+
+void FormMain::ShowLastUser() {
+    ShowUserNumber(UserAfter(Move::Last, m_grid.CurrentUser, UserCount()));
+}
+
+void FormMain::Find() {
+    HandleFind(true, +1);
+}
+
+void FormMain::FindNext() {
+    HandleFind(false, +1);
+}
+
+void FormMain::FindPrevious() {
+    HandleFind(false, -1);
+}
+
+void FormMain::EndFind() {
+    if (!m_match)
+        return;
+    UnmarkMatch();
+    ShowCurrentUser(Display::Later);
+}
+
+void FormMain::ShowAbout() {
+    ShowAboutBox(this);
+}
+
 void FormMain::ShowUserNumber(std::optional<std::int16_t> user) {
     // Without a user there is nothing to move to; the load has already said why.
     if (!user || UserCount() == 0)
         return;
-    EndFind();
+    UnmarkMatch();
     m_grid.CurrentUser = *user;
     ShowCurrentUser(Display::Later);
 }
@@ -303,7 +337,7 @@ void FormMain::HandleFind(bool ask, int step) {
 }
 
 void FormMain::ShowMatch(const FindMatch& match) {
-    EndFind();
+    UnmarkMatch();
     m_match = match;
     m_grid.FindNote = MatchNote(*m_lastFind, match);
     UpdateMarkedRows();
@@ -311,7 +345,7 @@ void FormMain::ShowMatch(const FindMatch& match) {
     ShowCurrentUser(Display::Later);
 }
 
-void FormMain::EndFind() {
+void FormMain::UnmarkMatch() {
     if (!m_match)
         return;
     UpdateMarkedRows();
@@ -367,7 +401,7 @@ void FormMain::LoadAndShow(const Kept* kept) {
     ShowCurrentUser(kept == nullptr ? Display::First : Display::Later);
 }
 
-void FormMain::HandleReload() {
+void FormMain::Reload() {
     // The user on show, to find again by name and, among users named alike, by occurrence:
     // a copy, as the load replaces the list.
     Kept kept;
@@ -377,7 +411,7 @@ void FormMain::HandleReload() {
     }
     if (UserCount() == 0) {
         // Nothing is on show to keep: the reload is a load as at start.
-        EndFind();
+        UnmarkMatch();
         const QString note = m_grid.CutNote;
         ShowNoUser(m_grid);
         if (m_grid.CutNote != note)
@@ -399,7 +433,7 @@ void FormMain::HandleReload() {
         return;
     }
     m_readAt = QDateTime::currentDateTime();
-    EndFind(); // the marks were of the list as it was
+    UnmarkMatch(); // the marks were of the list as it was
     m_grid.CurrentUser = UserNamed(kept.name, kept.occurrence).value_or(1);
     ShowCurrentUser(Display::Later);
 }

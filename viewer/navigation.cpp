@@ -7,28 +7,6 @@
 
 #include <algorithm>
 
-Move MoveForKey(int key, Qt::KeyboardModifiers modifiers) {
-    switch (key) {
-    case Qt::Key_Space:
-        return modifiers & Qt::ShiftModifier ? Move::Previous : Move::Next;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Down:
-    case Qt::Key_PageDown:
-        return Move::Next;
-    case Qt::Key_Backspace:
-    case Qt::Key_Up:
-    case Qt::Key_PageUp:
-        return Move::Previous;
-    case Qt::Key_Home:
-        return Move::First;
-    case Qt::Key_End:
-        return Move::Last;
-    default:
-        return Move::None;
-    }
-}
-
 std::int16_t UserAfter(Move move, std::int16_t current, std::int16_t count) {
     switch (move) {
     case Move::Next:

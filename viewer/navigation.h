@@ -3,18 +3,13 @@
 #pragma once
 
 #include <QString>
-#include <Qt>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
-// Where the keyboard takes the view, decided apart from any widget: the window turns a key
-// into a move, and the user view carries it out.
+// Where the keyboard takes the view, decided apart from any widget: the window's actions ask
+// for a move, and the user view carries it out.
 enum class Move { None, Next, Previous, First, Last };
-
-// The move a key asks for. Space, Enter, Down and Page Down show the next user; Backspace,
-// Shift+Space, Up and Page Up the previous one; Home and End the first and the last.
-Move MoveForKey(int key, Qt::KeyboardModifiers modifiers);
 
 // The user a move leads to from user `current` of `count` (at least 1), round the ends: after
 // the last comes the first, before the first the last.

@@ -19,35 +19,6 @@ void ListUsers(std::initializer_list<const char*> names) {
         AddUser(name);
 }
 
-TEST(MoveForKey, EachKeyAsksForItsMove) {
-    struct Case {
-        const char* what;
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        Move move;
-    };
-    const Case cases[] = {
-        {"Space", Qt::Key_Space, Qt::NoModifier, Move::Next},
-        {"Enter", Qt::Key_Return, Qt::NoModifier, Move::Next},
-        {"Enter on the keypad", Qt::Key_Enter, Qt::KeypadModifier, Move::Next},
-        {"Down", Qt::Key_Down, Qt::NoModifier, Move::Next},
-        {"Page Down", Qt::Key_PageDown, Qt::NoModifier, Move::Next},
-        {"Backspace", Qt::Key_Backspace, Qt::NoModifier, Move::Previous},
-        {"Shift+Space", Qt::Key_Space, Qt::ShiftModifier, Move::Previous},
-        {"Up", Qt::Key_Up, Qt::NoModifier, Move::Previous},
-        {"Page Up", Qt::Key_PageUp, Qt::NoModifier, Move::Previous},
-        {"Home", Qt::Key_Home, Qt::NoModifier, Move::First},
-        {"End", Qt::Key_End, Qt::NoModifier, Move::Last},
-        {"Tab does nothing", Qt::Key_Tab, Qt::NoModifier, Move::None},
-        {"a letter is typed, not a move", Qt::Key_A, Qt::NoModifier, Move::None},
-        {"F5 reloads, it does not move", Qt::Key_F5, Qt::NoModifier, Move::None},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(MoveForKey(c.key, c.modifiers), c.move);
-    }
-}
-
 TEST(UserAfter, MovesRoundTheEnds) {
     struct Case {
         const char* what;
