@@ -8,6 +8,8 @@
 #include "grid_columns.h"
 #include "grid_paint.h"
 #include "load_report.h"
+#include "reload.h"
+#include "report_location.h"
 #include "screen_reader.h"
 #include "system_menu.h"
 #include "task_bar.h"
@@ -108,8 +110,9 @@ std::int64_t FormMain::SteadyMilliseconds() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-FormMain::FormMain(FailureReport reportFailure, Clock clock)
-    : m_reportFailure(std::move(reportFailure)), m_clock(std::move(clock)) {
+FormMain::FormMain(FailureReport reportFailure, Clock clock, NoMatchReport reportNoMatch)
+    : m_reportFailure(std::move(reportFailure)), m_reportNoMatch(std::move(reportNoMatch)),
+      m_clock(std::move(clock)) {
     ExposeToScreenReaders();
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Permora for WAR-FTP"));
@@ -190,7 +193,7 @@ FormMain::FormMain(FailureReport reportFailure, Clock clock)
         title->setFont(titleFont);
 
     m_paint = PlanGridPaint(cells);
-    LoadAndShow(nullptr);
+    LoadAndShow();
 }
 
 void FormMain::paintEvent(QPaintEvent*) {
@@ -202,9 +205,9 @@ void FormMain::paintEvent(QPaintEvent*) {
         painter.fillRect(ground, kLabelGround);
     for (const QRect& line : m_paint.lines)
         painter.fillRect(line, Qt::black);
-    if (m_match) {
+    if (m_find.match) {
         painter.setPen(TextColourOf(TextColour::Orange));
-        for (const std::int16_t entry : m_match->entries)
+        for (const std::int16_t entry : m_find.match->entries)
             if (entry < UserGrid::kRows) // those past the rows shown the tooltip tells
                 painter.drawRect(MarkOfRow(m_grid, entry).adjusted(0, 0, -1, -1));
     }
@@ -295,7 +298,7 @@ void FormMain::FindPrevious() {
 }
 
 void FormMain::EndFind() {
-    if (!m_match)
+    if (!m_find.match)
         return;
     UnmarkMatch();
     ShowCurrentUser(Display::Later);
@@ -315,22 +318,21 @@ void FormMain::ShowUserNumber(std::optional<std::int16_t> user) {
 }
 
 void FormMain::HandleFind(bool ask, int step) {
-    if (ask || !m_lastFind) {
+    if (ask || !m_find.lastFind) {
         const std::optional<QString> typed =
-            AskFind(this, m_lastFind ? m_lastFind->typed : QString());
+            AskFind(this, m_find.lastFind ? m_find.lastFind->typed : QString());
         if (!typed)
             return;
         FindQuery query = ParseFind(*typed);
         if (IsEmpty(query)) // nothing to find is as good as a cancel
             return;
-        m_lastFind = std::move(query);
+        m_find.lastFind = std::move(query);
     }
-    const std::optional<FindMatch> match = NextMatch(*m_lastFind, m_grid.CurrentUser, step);
+    const auto match = FindAgain(m_find, m_grid.CurrentUser, step);
     if (!match) {
         // The view stays as it was, with the marks of an earlier search and their note, which
         // tell of the search they answer.
-        ReportFailure(
-            {LoadFailure::Kind::IndexOutOfRange, NothingFound(*m_lastFind).toStdString()});
+        m_reportNoMatch(this, match.error());
         return;
     }
     ShowMatch(*match);
@@ -338,25 +340,25 @@ void FormMain::HandleFind(bool ask, int step) {
 
 void FormMain::ShowMatch(const FindMatch& match) {
     UnmarkMatch();
-    m_match = match;
-    m_grid.FindNote = MatchNote(*m_lastFind, match);
+    m_find.match = match;
+    m_grid.FindNote = MatchNote(*m_find.lastFind, match);
     UpdateMarkedRows();
     m_grid.CurrentUser = match.user;
     ShowCurrentUser(Display::Later);
 }
 
 void FormMain::UnmarkMatch() {
-    if (!m_match)
+    if (!m_find.match)
         return;
     UpdateMarkedRows();
-    m_match.reset();
+    m_find.match.reset();
     m_grid.FindNote.clear();
 }
 
 void FormMain::UpdateMarkedRows() {
-    if (!m_match)
+    if (!m_find.match)
         return;
-    for (const std::int16_t entry : m_match->entries)
+    for (const std::int16_t entry : m_find.match->entries)
         if (entry < UserGrid::kRows)
             update(MarkOfRow(m_grid, entry));
 }
@@ -389,51 +391,35 @@ void FormMain::ShowCurrentUser(Display display) {
         ReportFailure(shown.error());
 }
 
-void FormMain::LoadAndShow(const Kept* kept) {
+void FormMain::LoadAndShow() {
     auto loaded = LoadReport();
     m_readAt = QDateTime::currentDateTime();
-    if (kept != nullptr)
-        m_grid.CurrentUser = UserNamed(kept->name, kept->occurrence).value_or(1);
     if (!loaded) {
         ReportFailure(loaded.error());
         return;
     }
-    ShowCurrentUser(kept == nullptr ? Display::First : Display::Later);
+    ShowCurrentUser(Display::First);
 }
 
 void FormMain::Reload() {
-    // The user on show, to find again by name and, among users named alike, by occurrence:
-    // a copy, as the load replaces the list.
-    Kept kept;
-    if (const auto user = FindUser(m_grid.CurrentUser)) {
-        kept.name = (*user)->Name;
-        kept.occurrence = OccurrenceOf(m_grid.CurrentUser);
-    }
     if (UserCount() == 0) {
-        // Nothing is on show to keep: the reload is a load as at start.
-        UnmarkMatch();
+        // Nothing is on show to keep: the view starts empty, as at start.
         const QString note = m_grid.CutNote;
         ShowNoUser(m_grid);
         if (m_grid.CutNote != note)
             update(kCutNoteRect);
-        LoadAndShow(&kept);
-        return;
     }
-
-    // The list on show stays aside, whole, while the report is read again, and comes back when
-    // the read gives no users: a report being rewritten, gone or replaced at the moment of F5
-    // leaves the view as it was rather than empty.
-    SavedUsers previous = SetUsersAside();
-    auto loaded = LoadReport();
-    if (loaded && UserCount() == 0)
-        loaded = std::unexpected(FindUser(1).error());
-    if (!loaded) {
-        PutUsersBack(std::move(previous));
-        ReportFailure(StillShown(std::move(loaded.error()), m_readAt));
+    ReloadResult reloaded = ReloadReport(ReportLocation(), m_grid.CurrentUser);
+    if (reloaded.previousKept) {
+        ReportFailure(StillShown(std::move(*reloaded.failure), m_readAt));
         return;
     }
     m_readAt = QDateTime::currentDateTime();
     UnmarkMatch(); // the marks were of the list as it was
-    m_grid.CurrentUser = UserNamed(kept.name, kept.occurrence).value_or(1);
+    m_grid.CurrentUser = reloaded.user;
+    if (reloaded.failure) {
+        ReportFailure(*reloaded.failure);
+        return;
+    }
     ShowCurrentUser(Display::Later);
 }

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "find_user.h"
+#include "failure_box.h"
+#include "find_session.h"
 #include "grid_paint.h"
 #include "key_table.h"
 #include "load_failure.h"
@@ -14,7 +15,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <string>
 
 class QAction;
 
@@ -28,12 +28,15 @@ class FormMain : public QWidget {
 public:
     // How a failure reaches the user. The program shows a message box; tests catch the text.
     using FailureReport = std::function<void(QWidget* window, const LoadFailure& failure)>;
+    // How a search that no user matches says so: in the same box as a failure, by default.
+    using NoMatchReport = std::function<void(QWidget* window, const NoMatch& none)>;
     // Milliseconds on a clock that only goes forward, which times the typed letters.
     using Clock = std::function<std::int64_t()>;
     static std::int64_t SteadyMilliseconds();
 
     // Builds the window and runs the load handling before the caller first shows it.
-    explicit FormMain(FailureReport reportFailure, Clock clock = SteadyMilliseconds);
+    explicit FormMain(FailureReport reportFailure, Clock clock = SteadyMilliseconds,
+                      NoMatchReport reportNoMatch = ShowNoMatchBox);
 
     // The labels, by the names the rest of the program and the tests know them by, and the
     // user on show.
@@ -65,17 +68,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The user on show before a reload, to show again.
-    struct Kept {
-        std::string name;
-        std::int16_t occurrence = 0; // among users of that name; 0 for none
-    };
     // The first display, at start, tells every failure; later ones do not box a cut user.
     enum class Display { First, Later };
 
-    // Loads the report and shows the current user, or with `kept` that user again, else user
-    // 1; any failure of the load is reported once.
-    void LoadAndShow(const Kept* kept);
+    // Loads the report and shows the current user; any failure of the load is reported once.
+    void LoadAndShow();
     // Makes one action a command, with the keys the key table gives it, on the window.
     QAction* AddCommand(Command command, const QString& text, void (FormMain::*slot)());
     // Shows `user` as the current one, if there is a user to show, ending any search's marks.
@@ -95,12 +92,10 @@ private:
     UserGrid m_grid;
     QAction* m_showNext = nullptr; // what a click on the name and a reader's press do
     FailureReport m_reportFailure;
+    NoMatchReport m_reportNoMatch;
     Clock m_clock;
     GridPaint m_paint;     // the labels' grounds and borders
     TypeAhead m_typeAhead; // what has been typed towards a user's name
     QDateTime m_readAt;    // when the list on show was read
-    // The last search, kept while the program runs, and the match on show whose rows are
-    // marked.
-    std::optional<FindQuery> m_lastFind;
-    std::optional<FindMatch> m_match;
+    FindSession m_find;    // the last search and the match on show
 };

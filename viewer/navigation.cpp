@@ -6,6 +6,7 @@
 #include "windows1252.h"
 
 #include <algorithm>
+#include <string_view>
 
 std::int16_t UserAfter(Move move, std::int16_t current, std::int16_t count) {
     switch (move) {
@@ -47,26 +48,4 @@ std::optional<std::int16_t> UserTyped(const QString& typed, std::int16_t current
         user = UserAfter(Move::Next, user, count);
     }
     return std::nullopt;
-}
-
-std::int16_t OccurrenceOf(std::int16_t user) {
-    if (user < 1 || user > UserCount())
-        return 0;
-    const std::string_view name = Users[static_cast<std::size_t>(user)].Name;
-    std::int16_t occurrence = 0;
-    for (std::int16_t other = 1; other <= user; ++other)
-        if (Users[static_cast<std::size_t>(other)].Name == name)
-            ++occurrence;
-    return occurrence;
-}
-
-std::optional<std::int16_t> UserNamed(std::string_view name, std::int16_t occurrence) {
-    std::optional<std::int16_t> found;
-    std::int16_t seen = 0;
-    for (std::int16_t user = 1; user <= UserCount() && seen < occurrence; ++user)
-        if (Users[static_cast<std::size_t>(user)].Name == name) {
-            found = user;
-            ++seen;
-        }
-    return found;
 }

@@ -962,15 +962,16 @@ void FormMainTest::nothingFoundSaysSoAndKeepsTheView() {
     };
     const QStringList before = view();
     Find(opened, person, typed);
-    QCOMPARE(opened.failures.size(), std::size_t{1});
-    const QString message = QString::fromStdString(opened.failures[0].description);
+    QCOMPARE(opened.noMatches.size(), std::size_t{1});
+    const QString message = opened.noMatches[0];
     QVERIFY2(message.startsWith(says), qPrintable(message));
+    QVERIFY(opened.failures.empty()); // nothing found is no failure
     QCOMPARE(view(), before);
     QCOMPARE(MarkedRows(opened), marked);
     // F3 searches the same again, and says so again; the box offers it to be corrected.
     opened.press(Qt::Key_F3);
     QCOMPARE(person.asked, 2);
-    QCOMPARE(opened.failures.size(), std::size_t{2});
+    QCOMPARE(opened.noMatches.size(), std::size_t{2});
     QCOMPARE(view(), before);
     person.cancel = true;
     opened.press(Qt::Key_F, Qt::ControlModifier);

@@ -77,18 +77,21 @@ private:
     QTemporaryDir m_dir;
 };
 
-// The window as it opens, with every failure it reports caught instead of shown, on a clock
+// The window as it opens, with every failure and every search's "nothing matches" caught instead
+// of shown, on a clock
 // that only the test moves. It is the active window, as a window the user works in is: the
 // keys of its commands are shortcuts, which only the active window answers.
 struct Opened {
     std::vector<LoadFailure> failures;
-    std::int64_t now = 0; // milliseconds, as the window's clock reads them
+    std::vector<QString> noMatches; // what searches that matched no user said
+    std::int64_t now = 0;           // milliseconds, as the window's clock reads them
     std::unique_ptr<FormMain> window;
 
     Opened() {
         window = std::make_unique<FormMain>(
             [this](QWidget*, const LoadFailure& failure) { failures.push_back(failure); },
-            [this] { return now; });
+            [this] { return now; },
+            [this](QWidget*, const NoMatch& none) { noMatches.push_back(none.message); });
         window->show();
         activate();
     }
