@@ -258,6 +258,9 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// Each press is a shortcut as Qt matches one: exactly, so a key with another modifier held is
+// another key, which no command answers (Ctrl+Down is not Down); the keypad's keys are the
+// main keyboard's.
 QAction* FormMain::AddCommand(Command command, const QString& text, void (FormMain::*slot)()) {
     auto* action = new QAction(text, this);
     QList<QKeySequence> keys;

@@ -1164,8 +1164,8 @@ bool InKeyTable(const KeyPress& press) {
 } // namespace
 
 // The key table lists the keys the window answers: each of its presses is answered, and of every
-// other key alone and every letter with Ctrl, none is. The letters alone are not tried: they
-// are typed towards a name (typingJumpsToAName).
+// other key alone, every letter with Ctrl and every key of the table with Ctrl or Alt held too,
+// none is. The letters alone are not tried: they are typed towards a name (typingJumpsToAName).
 void FormMainTest::windowAnswersTheKeysOfTheKeyTable() {
     const Prefix prefix = Prefix::Fixture("example.txt");
     Opened opened;
@@ -1181,6 +1181,11 @@ void FormMainTest::windowAnswersTheKeysOfTheKeyTable() {
         others.push_back({Qt::Key(key)});
     for (int key = Qt::Key_A; key <= Qt::Key_Z; ++key)
         others.push_back({Qt::Key(key), Qt::ControlModifier});
+    // A table's key with Ctrl or Alt held as well is another key (Ctrl+Down is not Down).
+    for (const KeyRow& row : KeyTable())
+        for (const KeyPress& press : row.presses)
+            for (const Qt::KeyboardModifier held : {Qt::ControlModifier, Qt::AltModifier})
+                others.push_back({press.key, press.modifiers | held});
     for (const KeyPress& press : others)
         if (!InKeyTable(press) && Answers(opened, press))
             wrong << QStringLiteral("0x%1 with modifiers 0x%2 is answered, but not in the table")
