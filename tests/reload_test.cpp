@@ -8,6 +8,7 @@
 #include "temp_report.h"
 #include "user_list.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <optional>
@@ -152,11 +153,9 @@ TEST(ReloadReport, KeepsTheListOrTheUserAsTheReportAllows) {
         else
             (void)LoadReportFrom(report.folder() / "missing.txt");
         const std::filesystem::path atF5 = c.atF5 ? report.path() : report.folder() / "missing.txt";
-        if (c.atF5) {
-            TempReport now(*c.atF5);
-            std::filesystem::copy_file(now.path(), report.path(),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
+        if (c.atF5) // rewritten in place, as the server rewrites it
+            std::ofstream(report.path(), std::ios::binary | std::ios::trunc)
+                .write(c.atF5->data(), static_cast<std::streamsize>(c.atF5->size()));
         const ReloadResult result = ReloadReport(atF5, c.current);
         EXPECT_EQ(NamesOfUsers(), c.listAfter);
         EXPECT_EQ(result.user, c.shown);
