@@ -6,9 +6,21 @@
 
 #include <QMessageBox>
 
-void ShowFailureBox(QWidget* window, const LoadFailure& failure) {
+namespace {
+
+void ShowBox(QWidget* window, const QString& text) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Permora"), QString(), QMessageBox::Ok,
                     window);
-    SetBoxText(box, QString::fromStdString(failure.description)); // it may quote report text
+    SetBoxText(box, text); // it may quote report text
     box.exec();
+}
+
+} // namespace
+
+void ShowFailureBox(QWidget* window, const LoadFailure& failure) {
+    ShowBox(window, QString::fromStdString(failure.description));
+}
+
+void ShowNoMatchBox(QWidget* window, const NoMatch& none) {
+    ShowBox(window, none.message);
 }

@@ -9,12 +9,15 @@
 #include "grid_paint.h"
 #include "load_report.h"
 #include "platform.h"
+#include "reload.h"
+#include "report_location.h"
 #include "screen_reader.h"
 #include "title_font.h"
 #include "user_copy.h"
 #include "user_list.h"
 #include "user_view.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -106,8 +109,9 @@ std::int64_t FormMain::SteadyMilliseconds() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-FormMain::FormMain(FailureReport reportFailure, Clock clock)
-    : m_reportFailure(std::move(reportFailure)), m_clock(std::move(clock)) {
+FormMain::FormMain(FailureReport reportFailure, Clock clock, NoMatchReport reportNoMatch)
+    : m_reportFailure(std::move(reportFailure)), m_reportNoMatch(std::move(reportNoMatch)),
+      m_clock(std::move(clock)) {
     ExposeToScreenReaders();
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Permora for WAR-FTP"));
@@ -119,7 +123,19 @@ FormMain::FormMain(FailureReport reportFailure, Clock clock)
     setAttribute(Qt::WA_QuitOnClose);
     setFixedSize(Pixels(kClientWidth), Pixels(kClientHeight));
     KeepOutOfTaskBar(*this);
-    AddAboutToSystemMenu(*this, [this] { ShowAboutBox(this); });
+    m_showNext = AddCommand(Command::Next, QStringLiteral("Next user"), &FormMain::ShowNextUser);
+    AddCommand(Command::Previous, QStringLiteral("Previous user"), &FormMain::ShowPreviousUser);
+    AddCommand(Command::First, QStringLiteral("First user"), &FormMain::ShowFirstUser);
+    AddCommand(Command::Last, QStringLiteral("Last user"), &FormMain::ShowLastUser);
+    AddCommand(Command::Find, QStringLiteral("Find"), &FormMain::Find);
+    AddCommand(Command::FindNext, QStringLiteral("Find next"), &FormMain::FindNext);
+    AddCommand(Command::FindPrevious, QStringLiteral("Find previous"), &FormMain::FindPrevious);
+    AddCommand(Command::EndFind, QStringLiteral("End the search"), &FormMain::EndFind);
+    AddCommand(Command::Copy, QStringLiteral("Copy"), &FormMain::CopyUserOnShow);
+    AddCommand(Command::Reload, QStringLiteral("Reload"), &FormMain::Reload);
+    QAction* about =
+        AddCommand(Command::About, QStringLiteral("About Permora"), &FormMain::ShowAbout);
+    AddAboutToSystemMenu(*this, [about] { about->trigger(); });
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(64, 64, 64));
@@ -143,6 +159,8 @@ FormMain::FormMain(FailureReport reportFailure, Clock clock)
     m_grid.LabelUser->setContentsMargins(kNameMargin, 1, kNameMargin, 1);
     m_grid.LabelUser->setFocusPolicy(Qt::StrongFocus);
     m_grid.LabelUser->installEventFilter(this);
+    // The name's own action is the next user: a screen reader's press triggers it.
+    m_grid.LabelUser->addAction(m_showNext);
     // The keys work from the first moment: the name has the focus when the window opens.
     m_grid.LabelUser->setFocus();
     // "User:" is the name's label, for a screen reader as for the eye.
@@ -174,7 +192,7 @@ FormMain::FormMain(FailureReport reportFailure, Clock clock)
         title->setFont(titleFont);
 
     m_paint = PlanGridPaint(cells);
-    LoadAndShow(nullptr);
+    LoadAndShow();
 }
 
 void FormMain::paintEvent(QPaintEvent*) {
@@ -186,9 +204,9 @@ void FormMain::paintEvent(QPaintEvent*) {
         painter.fillRect(ground, kLabelGround);
     for (const QRect& line : m_paint.lines)
         painter.fillRect(line, Qt::black);
-    if (m_match) {
+    if (m_find.match) {
         painter.setPen(TextColourOf(TextColour::Orange));
-        for (const std::int16_t entry : m_match->entries)
+        for (const std::int16_t entry : m_find.match->entries)
             if (entry < UserGrid::kRows) // those past the rows shown the tooltip tells
                 painter.drawRect(MarkOfRow(m_grid, entry).adjusted(0, 0, -1, -1));
     }
@@ -218,43 +236,12 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton &&
             m_grid.LabelUser->rect().contains(mouse->position().toPoint()))
-            ShowUserNumber(UserAfter(Move::Next, m_grid.CurrentUser, UserCount()));
+            m_showNext->trigger();
         return true;
     }
     case QEvent::KeyPress: {
+        // The commands' keys are the actions' shortcuts and do not come here.
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_F1) {
-            ShowAboutBox(this);
-            return true;
-        }
-        if (key->key() == Qt::Key_F5) {
-            HandleReload();
-            return true;
-        }
-        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-        if (key->key() == Qt::Key_F && modifiers == Qt::ControlModifier) {
-            HandleFind(true, +1);
-            return true;
-        }
-        if (key->key() == Qt::Key_F3 && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
-            HandleFind(false, modifiers == Qt::ShiftModifier ? -1 : +1);
-            return true;
-        }
-        if (key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
-            if (m_match) {
-                EndFind();
-                ShowCurrentUser(Display::Later);
-            }
-            return true;
-        }
-        if (key->key() == Qt::Key_C && modifiers == Qt::ControlModifier) {
-            CopyUserOnShow();
-            return true;
-        }
-        if (const Move move = MoveForKey(key->key(), key->modifiers()); move != Move::None) {
-            ShowUserNumber(UserAfter(move, m_grid.CurrentUser, UserCount()));
-            return true;
-        }
         // Letters and other printable text go to the search by name.
         const QString text = key->text();
         if (!text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace() &&
@@ -270,58 +257,110 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// Each press is a shortcut as Qt matches one: exactly, so a key with another modifier held is
+// another key, which no command answers (Ctrl+Down is not Down); the keypad's keys are the
+// main keyboard's.
+QAction* FormMain::AddCommand(Command command, const QString& text, void (FormMain::*slot)()) {
+    auto* action = new QAction(text, this);
+    QList<QKeySequence> keys;
+    for (const KeyPress& press : KeysOf(command))
+        keys.append(QKeySequence(QKeyCombination(press.modifiers, press.key)));
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, slot);
+    addAction(action);
+    return action;
+}
+
+void FormMain::ShowNextUser() {
+    ShowUserNumber(UserAfter(Move::Next, m_grid.CurrentUser, UserCount()));
+}
+
+void FormMain::ShowPreviousUser() {
+    ShowUserNumber(UserAfter(Move::Previous, m_grid.CurrentUser, UserCount()));
+}
+
+void FormMain::ShowFirstUser() {
+    ShowUserNumber(UserAfter(Move::First, m_grid.CurrentUser, UserCount()));
+}
+
+void FormMain::ShowLastUser() {
+    ShowUserNumber(UserAfter(Move::Last, m_grid.CurrentUser, UserCount()));
+}
+
+void FormMain::Find() {
+    HandleFind(true, +1);
+}
+
+void FormMain::FindNext() {
+    HandleFind(false, +1);
+}
+
+void FormMain::FindPrevious() {
+    HandleFind(false, -1);
+}
+
+void FormMain::EndFind() {
+    if (!m_find.match)
+        return;
+    UnmarkMatch();
+    ShowCurrentUser(Display::Later);
+}
+
+void FormMain::ShowAbout() {
+    ShowAboutBox(this);
+}
+
 void FormMain::ShowUserNumber(std::optional<std::int16_t> user) {
     // Without a user there is nothing to move to; the load has already said why.
     if (!user || UserCount() == 0)
         return;
-    EndFind();
+    UnmarkMatch();
     m_grid.CurrentUser = *user;
     ShowCurrentUser(Display::Later);
 }
 
 void FormMain::HandleFind(bool ask, int step) {
-    if (ask || !m_lastFind) {
+    if (ask || !m_find.lastFind) {
         const std::optional<QString> typed =
-            AskFind(this, m_lastFind ? m_lastFind->typed : QString());
+            AskFind(this, m_find.lastFind ? m_find.lastFind->typed : QString());
         if (!typed)
             return;
         FindQuery query = ParseFind(*typed);
         if (IsEmpty(query)) // nothing to find is as good as a cancel
             return;
-        m_lastFind = std::move(query);
+        m_find.lastFind = std::move(query);
     }
-    const std::optional<FindMatch> match = NextMatch(*m_lastFind, m_grid.CurrentUser, step);
+    const auto match = FindAgain(m_find, m_grid.CurrentUser, step);
     if (!match) {
         // The view stays as it was, with the marks of an earlier search and their note, which
         // tell of the search they answer.
-        ReportFailure(
-            {LoadFailure::Kind::IndexOutOfRange, NothingFound(*m_lastFind).toStdString()});
+        m_reportNoMatch(this, match.error());
         return;
     }
     ShowMatch(*match);
 }
 
 void FormMain::ShowMatch(const FindMatch& match) {
-    EndFind();
-    m_match = match;
-    m_grid.FindNote = MatchNote(*m_lastFind, match);
+    UnmarkMatch();
+    m_find.match = match;
+    m_grid.FindNote = MatchNote(*m_find.lastFind, match);
     UpdateMarkedRows();
     m_grid.CurrentUser = match.user;
     ShowCurrentUser(Display::Later);
 }
 
-void FormMain::EndFind() {
-    if (!m_match)
+void FormMain::UnmarkMatch() {
+    if (!m_find.match)
         return;
     UpdateMarkedRows();
-    m_match.reset();
+    m_find.match.reset();
     m_grid.FindNote.clear();
 }
 
 void FormMain::UpdateMarkedRows() {
-    if (!m_match)
+    if (!m_find.match)
         return;
-    for (const std::int16_t entry : m_match->entries)
+    for (const std::int16_t entry : m_find.match->entries)
         if (entry < UserGrid::kRows)
             update(MarkOfRow(m_grid, entry));
 }
@@ -354,51 +393,35 @@ void FormMain::ShowCurrentUser(Display display) {
         ReportFailure(shown.error());
 }
 
-void FormMain::LoadAndShow(const Kept* kept) {
+void FormMain::LoadAndShow() {
     auto loaded = LoadReport();
     m_readAt = QDateTime::currentDateTime();
-    if (kept != nullptr)
-        m_grid.CurrentUser = UserNamed(kept->name, kept->occurrence).value_or(1);
     if (!loaded) {
         ReportFailure(loaded.error());
         return;
     }
-    ShowCurrentUser(kept == nullptr ? Display::First : Display::Later);
+    ShowCurrentUser(Display::First);
 }
 
-void FormMain::HandleReload() {
-    // The user on show, to find again by name and, among users named alike, by occurrence:
-    // a copy, as the load replaces the list.
-    Kept kept;
-    if (const auto user = FindUser(m_grid.CurrentUser)) {
-        kept.name = (*user)->Name;
-        kept.occurrence = OccurrenceOf(m_grid.CurrentUser);
-    }
+void FormMain::Reload() {
     if (UserCount() == 0) {
-        // Nothing is on show to keep: the reload is a load as at start.
-        EndFind();
+        // Nothing is on show to keep: the view starts empty, as at start.
         const QString note = m_grid.CutNote;
         ShowNoUser(m_grid);
         if (m_grid.CutNote != note)
             update(kCutNoteRect);
-        LoadAndShow(&kept);
-        return;
     }
-
-    // The list on show stays aside, whole, while the report is read again, and comes back when
-    // the read gives no users: a report being rewritten, gone or replaced at the moment of F5
-    // leaves the view as it was rather than empty.
-    SavedUsers previous = SetUsersAside();
-    auto loaded = LoadReport();
-    if (loaded && UserCount() == 0)
-        loaded = std::unexpected(FindUser(1).error());
-    if (!loaded) {
-        PutUsersBack(std::move(previous));
-        ReportFailure(StillShown(std::move(loaded.error()), m_readAt));
+    ReloadResult reloaded = ReloadReport(ReportLocation(), m_grid.CurrentUser);
+    if (reloaded.previousKept) {
+        ReportFailure(StillShown(std::move(*reloaded.failure), m_readAt));
         return;
     }
     m_readAt = QDateTime::currentDateTime();
-    EndFind(); // the marks were of the list as it was
-    m_grid.CurrentUser = UserNamed(kept.name, kept.occurrence).value_or(1);
+    UnmarkMatch(); // the marks were of the list as it was
+    m_grid.CurrentUser = reloaded.user;
+    if (reloaded.failure) {
+        ReportFailure(*reloaded.failure);
+        return;
+    }
     ShowCurrentUser(Display::Later);
 }

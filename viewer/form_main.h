@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "find_user.h"
+#include "failure_box.h"
+#include "find_session.h"
 #include "grid_paint.h"
+#include "key_table.h"
 #include "load_failure.h"
 #include "navigation.h"
 #include "user_grid.h"
@@ -13,72 +15,87 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <string>
+
+class QAction;
 
 // The program's only window: the user grid, and the one place that turns what the user does
-// (a click on the name, a key, typed letters, F5, a search) into the user to show.
+// (a click on the name, a key, typed letters, F5, a search) into the user to show. Every
+// command is one of the window's actions, with its keys from the key table; the event filter
+// keeps what no action can do, the typed letters and the name's focus cue.
 class FormMain : public QWidget {
     Q_OBJECT
 
 public:
     // How a failure reaches the user. The program shows a message box; tests catch the text.
     using FailureReport = std::function<void(QWidget* window, const LoadFailure& failure)>;
+    // How a search that no user matches says so: in the same box as a failure, by default.
+    using NoMatchReport = std::function<void(QWidget* window, const NoMatch& none)>;
     // Milliseconds on a clock that only goes forward, which times the typed letters.
     using Clock = std::function<std::int64_t()>;
     static std::int64_t SteadyMilliseconds();
 
     // Builds the window and runs the load handling before the caller first shows it.
-    explicit FormMain(FailureReport reportFailure, Clock clock = SteadyMilliseconds);
+    explicit FormMain(FailureReport reportFailure, Clock clock = SteadyMilliseconds,
+                      NoMatchReport reportNoMatch = ShowNoMatchBox);
 
     // The labels, by the names the rest of the program and the tests know them by, and the
     // user on show.
     const UserGrid& Grid() const { return m_grid; }
+
+private slots:
+    // The commands, one slot each, in the key table's order.
+    void ShowNextUser();
+    void ShowPreviousUser();
+    void ShowFirstUser();
+    void ShowLastUser();
+    // Ctrl+F asks what to find; F3 and Shift+F3 find the next and the previous match of the last
+    // search, asking first when nothing has been searched yet.
+    void Find();
+    void FindNext();
+    void FindPrevious();
+    // Escape: the same user, its rows no longer marked.
+    void EndFind();
+    // Ctrl+C: the user on show to the clipboard, as text and as HTML, or, for a user too big
+    // to copy, a box that says so.
+    void CopyUserOnShow();
+    // F5: reads the report again. A read that gives no users leaves the list and the view as
+    // they were, and says so.
+    void Reload();
+    void ShowAbout();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The user on show before a reload, to show again.
-    struct Kept {
-        std::string name;
-        std::int16_t occurrence = 0; // among users of that name; 0 for none
-    };
     // The first display, at start, tells every failure; later ones do not box a cut user.
     enum class Display { First, Later };
 
-    // Loads the report and shows the current user, or with `kept` that user again, else user
-    // 1; any failure of the load is reported once.
-    void LoadAndShow(const Kept* kept);
-    // Reads the report again. A read that gives no users leaves the list and the view as they
-    // were, and says so.
-    void HandleReload();
+    // Loads the report and shows the current user; any failure of the load is reported once.
+    void LoadAndShow();
+    // Makes one action a command, with the keys the key table gives it, on the window.
+    QAction* AddCommand(Command command, const QString& text, void (FormMain::*slot)());
     // Shows `user` as the current one, if there is a user to show, ending any search's marks.
     void ShowUserNumber(std::optional<std::int16_t> user);
-    // Ctrl+F, F3 and Shift+F3: asks what to find when `ask` or when nothing has been searched
-    // yet, then shows the next matching user in the direction `step`, or says that none
-    // matches and leaves the view.
+    // Asks what to find when `ask` or when nothing has been searched yet, then shows the next
+    // matching user in the direction `step`, or says that none matches and leaves the view.
     void HandleFind(bool ask, int step);
     // Shows a search's match and marks its rows.
     void ShowMatch(const FindMatch& match);
     // Unmarks the rows of the match on show, if any; the caller shows the user again.
-    void EndFind();
+    void UnmarkMatch();
     // The rows of the match on show, to repaint when they are marked or unmarked.
     void UpdateMarkedRows();
-    // Ctrl+C: the user on show to the clipboard, as text and as HTML, or, for a user too big
-    // to copy, a box that says so.
-    void CopyUserOnShow();
     void ShowCurrentUser(Display display);
     void ReportFailure(const LoadFailure& failure) { m_reportFailure(this, failure); }
 
     UserGrid m_grid;
+    QAction* m_showNext = nullptr; // what a click on the name and a reader's press do
     FailureReport m_reportFailure;
+    NoMatchReport m_reportNoMatch;
     Clock m_clock;
     GridPaint m_paint;     // the labels' grounds and borders
     TypeAhead m_typeAhead; // what has been typed towards a user's name
     QDateTime m_readAt;    // when the list on show was read
-    // The last search, kept while the program runs, and the match on show whose rows are
-    // marked.
-    std::optional<FindQuery> m_lastFind;
-    std::optional<FindMatch> m_match;
+    FindSession m_find;    // the last search and the match on show
 };

@@ -54,3 +54,33 @@ constexpr KeyRow kRows[] = {
 std::span<const KeyRow> KeyTable() {
     return kRows;
 }
+
+// Home and End, F3 and Shift+F3 share a row each but are two commands: each takes its part of
+// the row's presses.
+std::span<const KeyPress> KeysOf(Command command) {
+    switch (command) {
+    case Command::Next:
+        return kNext;
+    case Command::Previous:
+        return kPrevious;
+    case Command::First:
+        return std::span(kEnds).first<1>();
+    case Command::Last:
+        return std::span(kEnds).subspan<1>();
+    case Command::Find:
+        return kFind;
+    case Command::FindNext:
+        return std::span(kFindAgain).first<1>();
+    case Command::FindPrevious:
+        return std::span(kFindAgain).subspan<1>();
+    case Command::EndFind:
+        return kEndFind;
+    case Command::Copy:
+        return kCopy;
+    case Command::Reload:
+        return kReload;
+    case Command::About:
+        return kAbout;
+    }
+    return {};
+}

@@ -26,3 +26,27 @@ struct KeyRow {
 // Every key the window answers, in the order the README, the About box and the manual page
 // list them.
 std::span<const KeyRow> KeyTable();
+
+// The window's commands, each one action of the window.
+enum class Command {
+    Next,
+    Previous,
+    First,
+    Last,
+    Find,
+    FindNext,
+    FindPrevious,
+    EndFind,
+    Copy,
+    Reload,
+    About,
+};
+inline constexpr Command kCommands[] = {
+    Command::Next, Command::Previous, Command::First,        Command::Last,
+    Command::Find, Command::FindNext, Command::FindPrevious, Command::EndFind,
+    Command::Copy, Command::Reload,   Command::About,
+};
+
+// The presses of `command`, taken from the table's rows: the window's actions are given their
+// keys here, so that the table and the window cannot disagree.
+std::span<const KeyPress> KeysOf(Command command);

@@ -6,28 +6,7 @@
 #include "code_page_text.h"
 
 #include <algorithm>
-
-Move MoveForKey(int key, Qt::KeyboardModifiers modifiers) {
-    switch (key) {
-    case Qt::Key_Space:
-        return modifiers & Qt::ShiftModifier ? Move::Previous : Move::Next;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Down:
-    case Qt::Key_PageDown:
-        return Move::Next;
-    case Qt::Key_Backspace:
-    case Qt::Key_Up:
-    case Qt::Key_PageUp:
-        return Move::Previous;
-    case Qt::Key_Home:
-        return Move::First;
-    case Qt::Key_End:
-        return Move::Last;
-    default:
-        return Move::None;
-    }
-}
+#include <string_view>
 
 std::int16_t UserAfter(Move move, std::int16_t current, std::int16_t count) {
     switch (move) {
@@ -69,26 +48,4 @@ std::optional<std::int16_t> UserTyped(const QString& typed, std::int16_t current
         user = UserAfter(Move::Next, user, count);
     }
     return std::nullopt;
-}
-
-std::int16_t OccurrenceOf(std::int16_t user) {
-    if (user < 1 || user > UserCount())
-        return 0;
-    const std::string_view name = Users[static_cast<std::size_t>(user)].Name;
-    std::int16_t occurrence = 0;
-    for (std::int16_t other = 1; other <= user; ++other)
-        if (Users[static_cast<std::size_t>(other)].Name == name)
-            ++occurrence;
-    return occurrence;
-}
-
-std::optional<std::int16_t> UserNamed(std::string_view name, std::int16_t occurrence) {
-    std::optional<std::int16_t> found;
-    std::int16_t seen = 0;
-    for (std::int16_t user = 1; user <= UserCount() && seen < occurrence; ++user)
-        if (Users[static_cast<std::size_t>(user)].Name == name) {
-            found = user;
-            ++seen;
-        }
-    return found;
 }

@@ -3,18 +3,12 @@
 #pragma once
 
 #include <QString>
-#include <Qt>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
-// Where the keyboard takes the view, decided apart from any widget: the window turns a key
-// into a move, and the user view carries it out.
+// Where the keyboard takes the view, decided apart from any widget: the window's actions ask
+// for a move, and the user view carries it out.
 enum class Move { None, Next, Previous, First, Last };
-
-// The move a key asks for. Space, Enter, Down and Page Down show the next user; Backspace,
-// Shift+Space, Up and Page Up the previous one; Home and End the first and the last.
-Move MoveForKey(int key, Qt::KeyboardModifiers modifiers);
 
 // The user a move leads to from user `current` of `count` (at least 1), round the ends: after
 // the last comes the first, before the first the last.
@@ -35,11 +29,3 @@ struct TypeAhead {
 // the list: one letter looks from the next user on, so typing it again goes on to the next
 // such name; more letters refine the search and may keep the user on show.
 std::optional<std::int16_t> UserTyped(const QString& typed, std::int16_t current);
-
-// How many users from the first to `user` bear the name of `user`: 2 for the second of two
-// users named alike. 0 when there is no such user.
-std::int16_t OccurrenceOf(std::int16_t user);
-
-// The user named `name` exactly, the `occurrence`-th so named in list order, or the last so
-// named when fewer are: a reload finds the user it showed by its name and occurrence.
-std::optional<std::int16_t> UserNamed(std::string_view name, std::int16_t occurrence = 1);

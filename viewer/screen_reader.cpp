@@ -3,9 +3,9 @@
 #include "screen_reader.h"
 
 #include <QAccessibleWidget>
-#include <QCoreApplication>
+#include <QAction>
+#include <QKeySequence>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
@@ -45,11 +45,16 @@ struct WindowReading : QAccessibleWidget {
     }
 };
 
-// The name: read as its text, like any label, and pressed as it is clicked.
+// The name: read as its text, like any label, and pressed as it is clicked, by triggering the
+// action the window gave it.
 struct NameReading : QAccessibleWidget {
     explicit NameReading(QLabel* name) : QAccessibleWidget(name, QAccessible::StaticText) {}
 
     QLabel* Label() const { return static_cast<QLabel*>(widget()); }
+    QAction* Pressed() const {
+        const QList<QAction*> actions = Label()->actions();
+        return actions.isEmpty() ? nullptr : actions.first();
+    }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && Label()->accessibleName().isEmpty())
             return Label()->text();
@@ -64,8 +69,8 @@ struct NameReading : QAccessibleWidget {
         return QAccessibleWidget::localizedActionDescription(action);
     }
     QStringList keyBindingsForAction(const QString& action) const override {
-        if (action == pressAction())
-            return {QStringLiteral("Space")};
+        if (action == pressAction() && Pressed() != nullptr)
+            return {Pressed()->shortcut().toString(QKeySequence::NativeText)};
         return QAccessibleWidget::keyBindingsForAction(action);
     }
     void doAction(const QString& action) override {
@@ -73,16 +78,8 @@ struct NameReading : QAccessibleWidget {
             QAccessibleWidget::doAction(action);
             return;
         }
-        // A click, press and release of the left button over the name, reaches the window
-        // as any click does.
-        const QPointF centre = QRectF(Label()->rect()).center();
-        const QPointF global = Label()->mapToGlobal(centre);
-        QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(Label(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(Label(), &release);
+        if (QAction* pressed = Pressed())
+            pressed->trigger();
     }
 };
 

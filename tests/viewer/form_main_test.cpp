@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -337,11 +338,11 @@ void FormMainTest::cutUserIsToldInABoxAtTheFirstDisplayAlone() {
     if (back == "click")
         opened.click();
     else if (back == "Home")
-        QTest::keyClick(name, Qt::Key_Home);
+        opened.press(Qt::Key_Home);
     else if (back == "typed")
         QTest::keyClicks(name, "ma");
     else
-        QTest::keyClick(name, Qt::Key_F5);
+        opened.press(Qt::Key_F5);
     QCOMPARE(opened.user(), QStringLiteral("many"));
     QCOMPARE(opened.failures.size(), 1u);
     QCOMPARE(opened.cell("LabelPath", 28), QStringLiteral("/dir28"));
@@ -460,11 +461,11 @@ void FormMainTest::keyboardStepsLikeAClick() {
     const Opened opened;
     QLabel* name = opened.window->Grid().LabelUser;
     QCOMPARE(name->focusPolicy(), Qt::StrongFocus);
-    QTest::keyClick(name, Qt::Key_Space);
+    opened.press(Qt::Key_Space);
     QCOMPARE(opened.user(), QStringLiteral("bob"));
-    QTest::keyClick(name, Qt::Key_Return);
+    opened.press(Qt::Key_Return);
     QCOMPARE(opened.user(), QStringLiteral("alice"));
-    QTest::keyClick(name, Qt::Key_A);
+    opened.press(Qt::Key_A);
     QCOMPARE(opened.user(), QStringLiteral("alice"));
 }
 
@@ -639,7 +640,7 @@ void FormMainTest::f1OpensTheAboutBox() {
     const Prefix prefix = Prefix::Fixture("example.txt");
     const Opened opened;
     const AnsweredBox box;
-    QTest::keyClick(opened.window->Grid().LabelUser, Qt::Key_F1);
+    opened.press(Qt::Key_F1);
     QCOMPARE(box.title, QStringLiteral("About Permora"));
     QVERIFY2(box.text.startsWith(QStringLiteral("Permora " PERMORA_VERSION "\n")),
              qPrintable(box.text));
@@ -795,7 +796,7 @@ QList<int> MarkedRows(const Opened& opened) {
 
 void Find(const Opened& opened, AnsweredFind& person, const QString& typed) {
     person.typed = typed;
-    QTest::keyClick(opened.window->Grid().LabelUser, Qt::Key_F, Qt::ControlModifier);
+    opened.press(Qt::Key_F, Qt::ControlModifier);
 }
 
 const QStringList kExampleUsers{"", "alice", "anonymous", "bob", "admin", "uploader"};
@@ -878,7 +879,7 @@ void FormMainTest::f3AndShiftF3StepThroughTheMatches() {
     };
     for (const Step& step : steps) {
         if (step.key != 0)
-            QTest::keyClick(name, Qt::Key(step.key), Qt::KeyboardModifiers(step.modifiers));
+            opened.press(Qt::Key(step.key), Qt::KeyboardModifiers(step.modifiers));
         QCOMPARE(opened.user(), QString::fromLatin1(step.user));
         QCOMPARE(MarkedRows(opened), step.rows);
         QVERIFY2(name->toolTip().contains(step.note), qPrintable(name->toolTip()));
@@ -892,16 +893,15 @@ void FormMainTest::f3AndShiftF3StepThroughTheMatches() {
 void FormMainTest::f3BeforeAnySearchAsks() {
     const Prefix prefix = Prefix::Fixture("../../examples/UserPathsReport.txt");
     const Opened opened;
-    QLabel* name = opened.window->Grid().LabelUser;
     AnsweredFind person;
     person.typed = "bob";
-    QTest::keyClick(name, Qt::Key_F3);
+    opened.press(Qt::Key_F3);
     QCOMPARE(person.asked, 1);
     QCOMPARE(person.offered, QString());
     QCOMPARE(opened.user(), QStringLiteral("bob"));
     QCOMPARE(MarkedRows(opened), QList<int>{1});
     person.cancel = true;
-    QTest::keyClick(name, Qt::Key_F, Qt::ControlModifier);
+    opened.press(Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(person.asked, 2);
     QCOMPARE(person.offered, QStringLiteral("bob"));
     QCOMPARE(person.selected, QStringLiteral("bob"));
@@ -911,8 +911,8 @@ void FormMainTest::f3BeforeAnySearchAsks() {
     person.cancel = false;
     Find(opened, person, "  ");
     QCOMPARE(opened.user(), QStringLiteral("bob"));
-    QTest::keyClick(name, Qt::Key_Home);
-    QTest::keyClick(name, Qt::Key_F3);
+    opened.press(Qt::Key_Home);
+    opened.press(Qt::Key_F3);
     QCOMPARE(person.asked, 3);
     QCOMPARE(opened.user(), QStringLiteral("bob"));
     QVERIFY(opened.failures.empty());
@@ -962,18 +962,19 @@ void FormMainTest::nothingFoundSaysSoAndKeepsTheView() {
     };
     const QStringList before = view();
     Find(opened, person, typed);
-    QCOMPARE(opened.failures.size(), std::size_t{1});
-    const QString message = QString::fromStdString(opened.failures[0].description);
+    QCOMPARE(opened.noMatches.size(), std::size_t{1});
+    const QString message = opened.noMatches[0];
     QVERIFY2(message.startsWith(says), qPrintable(message));
+    QVERIFY(opened.failures.empty()); // nothing found is no failure
     QCOMPARE(view(), before);
     QCOMPARE(MarkedRows(opened), marked);
     // F3 searches the same again, and says so again; the box offers it to be corrected.
-    QTest::keyClick(name, Qt::Key_F3);
+    opened.press(Qt::Key_F3);
     QCOMPARE(person.asked, 2);
-    QCOMPARE(opened.failures.size(), std::size_t{2});
+    QCOMPARE(opened.noMatches.size(), std::size_t{2});
     QCOMPARE(view(), before);
     person.cancel = true;
-    QTest::keyClick(name, Qt::Key_F, Qt::ControlModifier);
+    opened.press(Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(person.offered, typed);
 }
 
@@ -1011,15 +1012,15 @@ void FormMainTest::navigationEndsTheMarks() {
     else if (how == "typed")
         QTest::keyClicks(name, "up");
     else
-        QTest::keyClick(name, how == "Escape"  ? Qt::Key_Escape
-                              : how == "Space" ? Qt::Key_Space
-                              : how == "Home"  ? Qt::Key_Home
-                                               : Qt::Key_F5);
+        opened.press(how == "Escape"  ? Qt::Key_Escape
+                     : how == "Space" ? Qt::Key_Space
+                     : how == "Home"  ? Qt::Key_Home
+                                      : Qt::Key_F5);
     QCOMPARE(opened.user(), user);
     QCOMPARE(MarkedRows(opened), QList<int>());
     QVERIFY2(!name->toolTip().contains("Match"), qPrintable(name->toolTip()));
     QVERIFY(!name->accessibleDescription().contains("Match"));
-    QTest::keyClick(name, Qt::Key_F3);
+    opened.press(Qt::Key_F3);
     QCOMPARE(person.asked, 1);
     QVERIFY(!MarkedRows(opened).isEmpty());
     QVERIFY(opened.failures.empty());
@@ -1066,13 +1067,12 @@ void FormMainTest::typedMarkupStaysText() {
 void FormMainTest::ctrlCCopiesTheUserOnShow() {
     const Prefix prefix = Prefix::Fixture("thirty_entries.txt");
     const Opened opened;
-    QLabel* name = opened.window->Grid().LabelUser;
     QClipboard* clipboard = QGuiApplication::clipboard();
     for (const char* user : {"many", "few"}) {
         if (QString::fromLatin1(user) != opened.user())
             opened.click();
         clipboard->clear();
-        QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
+        opened.press(Qt::Key_C, Qt::ControlModifier);
         const QMimeData* data = clipboard->mimeData();
         QVERIFY(data != nullptr);
         const CopiedUser expected =
@@ -1083,7 +1083,7 @@ void FormMainTest::ctrlCCopiesTheUserOnShow() {
         QCOMPARE(opened.user(), QString::fromLatin1(user));
     }
     opened.click();
-    QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
+    opened.press(Qt::Key_C, Qt::ControlModifier);
     QVERIFY(clipboard->text().startsWith("many\nLevel\tPath\t"));
     QCOMPARE(clipboard->text().count('\n'), 2 + 30);
     QVERIFY(clipboard->text().contains("\n4\t/dir30\t"));
@@ -1096,11 +1096,10 @@ void FormMainTest::ctrlCOnAUserTooBigToCopySaysSoAndCopiesNothing() {
                         QByteArray(kMostCopiedBytes / 4, 'n') + "\r\nfew\r\n  [1] /a: Read\r\n");
     const Opened opened;
     QVERIFY(opened.failures.empty());
-    QLabel* name = opened.window->Grid().LabelUser;
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("held before"));
     for (std::size_t press = 1; press <= 2; ++press) {
-        QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
+        opened.press(Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(opened.failures.size(), press);
         QVERIFY(opened.failures.back().description.starts_with(
             "The user on show is too big to copy: "));
@@ -1109,7 +1108,7 @@ void FormMainTest::ctrlCOnAUserTooBigToCopySaysSoAndCopiesNothing() {
     }
     opened.click();
     QCOMPARE(opened.user(), QStringLiteral("few"));
-    QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
+    opened.press(Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(opened.failures.size(), 2u);
     QVERIFY(clipboard->text().startsWith("few\nLevel\tPath\t"));
     QVERIFY(clipboard->mimeData()->hasHtml());
@@ -1127,12 +1126,28 @@ QString TextOf(const KeyPress& press) {
     return {};
 }
 
-// Whether the window takes `press` as a key of its own, as its event filter answers; a box the
+// Whether the window takes `press` as a key of its own: pressed on the name, it triggers one of
+// the window's actions, or the event filter, which keeps the typed letters, takes it. A box the
 // key opens is answered.
-bool Answers(FormMain& window, const KeyPress& press) {
+bool Answers(const Opened& opened, const KeyPress& press) {
+    FormMain& window = *opened.window;
     const AnsweredBox box;
     AnsweredFind find;
     find.cancel = true;
+    int triggered = 0;
+    std::vector<QMetaObject::Connection> counting;
+    for (QAction* action : window.actions())
+        counting.push_back(
+            QObject::connect(action, &QAction::triggered, &window, [&] { ++triggered; }));
+    // With the text a keyboard gives, which QTest knows for a few keys alone.
+    opened.activate();
+    for (const QTest::KeyAction action : {QTest::Press, QTest::Release})
+        QTest::sendKeyEvent(action, window.Grid().LabelUser, press.key, TextOf(press),
+                            press.modifiers);
+    for (const QMetaObject::Connection& connection : counting)
+        QObject::disconnect(connection);
+    if (triggered > 0)
+        return true;
     QKeyEvent event(QEvent::KeyPress, press.key, press.modifiers, TextOf(press));
     QObject& filter = window;
     return filter.eventFilter(window.Grid().LabelUser, &event);
@@ -1149,16 +1164,15 @@ bool InKeyTable(const KeyPress& press) {
 } // namespace
 
 // The key table lists the keys the window answers: each of its presses is answered, and of every
-// other key alone and every letter with Ctrl, none is. Modifiers held with the table's keys are
-// not told apart (Ctrl+Down steps as Down does), so they are not tried; nor are the letters
-// alone, which are typed towards a name (typingJumpsToAName).
+// other key alone, every letter with Ctrl and every key of the table with Ctrl or Alt held too,
+// none is. The letters alone are not tried: they are typed towards a name (typingJumpsToAName).
 void FormMainTest::windowAnswersTheKeysOfTheKeyTable() {
     const Prefix prefix = Prefix::Fixture("example.txt");
     Opened opened;
     QStringList wrong;
     for (const KeyRow& row : KeyTable())
         for (const KeyPress& press : row.presses)
-            if (!Answers(*opened.window, press))
+            if (!Answers(opened, press))
                 wrong << QStringLiteral("%1 (0x%2) is not answered")
                              .arg(QString::fromUtf8(row.keys.data(), qsizetype(row.keys.size())))
                              .arg(int(press.key), 0, 16);
@@ -1167,8 +1181,13 @@ void FormMainTest::windowAnswersTheKeysOfTheKeyTable() {
         others.push_back({Qt::Key(key)});
     for (int key = Qt::Key_A; key <= Qt::Key_Z; ++key)
         others.push_back({Qt::Key(key), Qt::ControlModifier});
+    // A table's key with Ctrl or Alt held as well is another key (Ctrl+Down is not Down).
+    for (const KeyRow& row : KeyTable())
+        for (const KeyPress& press : row.presses)
+            for (const Qt::KeyboardModifier held : {Qt::ControlModifier, Qt::AltModifier})
+                others.push_back({press.key, press.modifiers | held});
     for (const KeyPress& press : others)
-        if (!InKeyTable(press) && Answers(*opened.window, press))
+        if (!InKeyTable(press) && Answers(opened, press))
             wrong << QStringLiteral("0x%1 with modifiers 0x%2 is answered, but not in the table")
                          .arg(int(press.key), 0, 16)
                          .arg(press.modifiers.toInt(), 0, 16);
@@ -1203,6 +1222,7 @@ void FormMainTest::keysMoveRoundTheList_data() {
     const int none = Qt::NoModifier;
     QTest::newRow("Space") << 2 << int(Qt::Key_Space) << none << 3;
     QTest::newRow("Enter") << 2 << int(Qt::Key_Return) << none << 3;
+    QTest::newRow("Enter on the keypad") << 2 << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 3;
     QTest::newRow("Down") << 2 << int(Qt::Key_Down) << none << 3;
     QTest::newRow("Page Down") << 2 << int(Qt::Key_PageDown) << none << 3;
     QTest::newRow("Space after the last") << 5 << int(Qt::Key_Space) << none << 1;
@@ -1228,8 +1248,7 @@ void FormMainTest::keysMoveRoundTheList() {
     for (int step = 1; step < from; ++step)
         opened.click();
     QCOMPARE(opened.user(), users[from]);
-    QTest::keyClick(opened.window->Grid().LabelUser, Qt::Key(key),
-                    Qt::KeyboardModifiers(modifiers));
+    opened.press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(opened.user(), users[to]);
     QCOMPARE(int(opened.window->Grid().CurrentUser), to);
     // Every move shows its user whole: no row of the user before stays.
@@ -1341,6 +1360,8 @@ void FormMainTest::nameIsPressedAndLabelledForAScreenReader() {
     QVERIFY(actions != nullptr);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+             QStringList{QStringLiteral("Space")});
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(opened.user(), QStringLiteral("bob"));
     actions->doAction(QAccessibleActionInterface::pressAction());
@@ -1363,7 +1384,6 @@ void FormMainTest::reloadKeepsTheUserByName() {
     const Prefix prefix("USERS AND THEIR ASSIGNED PATHS\r\nalice\r\n[1] C:\\a: R\r\nbob\r\n"
                         "[2] C:\\b: W\r\ncarol\r\n");
     const Opened opened;
-    QLabel* name = opened.window->Grid().LabelUser;
     opened.click();
     QCOMPARE(opened.user(), QStringLiteral("bob"));
     auto rewrite = [&](const QByteArray& report) {
@@ -1372,13 +1392,13 @@ void FormMainTest::reloadKeepsTheUserByName() {
         file.write(report);
     };
     rewrite("USERS AND THEIR ASSIGNED PATHS\r\nzed\r\ncarol\r\nbob\r\n[3] C:\\new: L\r\n");
-    QTest::keyClick(name, Qt::Key_F5);
+    opened.press(Qt::Key_F5);
     QCOMPARE(opened.user(), QStringLiteral("bob"));
     QCOMPARE(int(opened.window->Grid().CurrentUser), 3);
     QCOMPARE(opened.cell("LabelPath", 1), QStringLiteral("C:\\new"));
     QCOMPARE(opened.cell("LabelLevel", 1), QStringLiteral("3"));
     rewrite("USERS AND THEIR ASSIGNED PATHS\r\nzed\r\ncarol\r\n");
-    QTest::keyClick(name, Qt::Key_F5);
+    opened.press(Qt::Key_F5);
     QCOMPARE(opened.user(), QStringLiteral("zed"));
     QCOMPARE(int(opened.window->Grid().CurrentUser), 1);
     QVERIFY(opened.rowsEmpty(1, UserGrid::kRows - 1));
@@ -1437,7 +1457,7 @@ void FormMainTest::reloadFailureKeepsTheView() {
 
     breakReport(prefix);
     const QDateTime pressed = QDateTime::currentDateTime();
-    QTest::keyClick(name, Qt::Key_F5);
+    opened.press(Qt::Key_F5);
     QCOMPARE(opened.failures.size(), std::size_t{1});
     QCOMPARE(int(opened.failures[0].kind), kind);
     const QString message = QString::fromStdString(opened.failures[0].description);
@@ -1458,7 +1478,7 @@ void FormMainTest::reloadFailureKeepsTheView() {
     QCOMPARE(grid(), before);
     QCOMPARE(UserCount(), 5);
 
-    QTest::keyClick(name, Qt::Key_Space);
+    opened.press(Qt::Key_Space);
     QCOMPARE(opened.user(), QStringLiteral("admin"));
     QVERIFY(name->toolTip().startsWith("User 4 of 5."));
     QCOMPARE(opened.failures.size(), std::size_t{1});
@@ -1467,7 +1487,7 @@ void FormMainTest::reloadFailureKeepsTheView() {
     QDir(prefix.reportPath()).removeRecursively();
     QFile::remove(prefix.reportPath());
     QVERIFY(QFile::copy(kData + "/example.txt", prefix.reportPath()));
-    QTest::keyClick(name, Qt::Key_F5);
+    opened.press(Qt::Key_F5);
     QCOMPARE(opened.failures.size(), std::size_t{1});
     QCOMPARE(UserCount(), 2);
     QCOMPARE(opened.user(), QStringLiteral("alice"));
@@ -1478,18 +1498,17 @@ void FormMainTest::reloadFailureKeepsTheView() {
 void FormMainTest::reloadAfterAFailedStartLoadsAfresh() {
     const Prefix prefix = Prefix::Missing();
     const Opened opened;
-    QLabel* name = opened.window->Grid().LabelUser;
     QCOMPARE(opened.failures.size(), std::size_t{1});
-    QTest::keyClick(name, Qt::Key_F5);
+    opened.press(Qt::Key_F5);
     QCOMPARE(opened.failures.size(), std::size_t{2});
     QVERIFY(!QString::fromStdString(opened.failures[1].description).contains("still shows"));
     QCOMPARE(opened.user(), QString());
     QVERIFY(opened.rowsEmpty(0, UserGrid::kRows - 1));
-    QTest::keyClick(name, Qt::Key_Space); // no user: nothing happens
+    opened.press(Qt::Key_Space); // no user: nothing happens
     QCOMPARE(opened.user(), QString());
     QCOMPARE(opened.failures.size(), std::size_t{2});
     QVERIFY(QFile::copy(kData + "/example.txt", prefix.reportPath()));
-    QTest::keyClick(name, Qt::Key_F5);
+    opened.press(Qt::Key_F5);
     QCOMPARE(opened.failures.size(), std::size_t{2});
     QCOMPARE(opened.user(), QStringLiteral("alice"));
 }
@@ -1500,10 +1519,9 @@ void FormMainTest::reloadKeepsTheSameOfUsersNamedAlike() {
     const Prefix prefix("USERS AND THEIR ASSIGNED PATHS\r\nftp\r\n[1] C:\\first: R\r\nftp\r\n"
                         "[2] C:\\second: W\r\n");
     const Opened opened;
-    QLabel* name = opened.window->Grid().LabelUser;
     opened.click();
     QCOMPARE(opened.cell("LabelPath", 1), QStringLiteral("C:\\second"));
-    QTest::keyClick(name, Qt::Key_F5);
+    opened.press(Qt::Key_F5);
     QCOMPARE(int(opened.window->Grid().CurrentUser), 2);
     QCOMPARE(opened.cell("LabelPath", 1), QStringLiteral("C:\\second"));
     QFile file(prefix.reportPath());
@@ -1511,7 +1529,7 @@ void FormMainTest::reloadKeepsTheSameOfUsersNamedAlike() {
     file.write("USERS AND THEIR ASSIGNED PATHS\r\nzed\r\nftp\r\n[1] C:\\first: R\r\nftp\r\n"
                "[2] C:\\second: W\r\n");
     file.close();
-    QTest::keyClick(name, Qt::Key_F5);
+    opened.press(Qt::Key_F5);
     QCOMPARE(opened.user(), QStringLiteral("ftp"));
     QCOMPARE(int(opened.window->Grid().CurrentUser), 3);
     QCOMPARE(opened.cell("LabelPath", 1), QStringLiteral("C:\\second"));

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Permora developers
 // SPDX-License-Identifier: MIT
 // The table of keys, the one place the keys are written: README.md's table must be that table,
-// and no key may stand in two of its rows.
+// no key may stand in two of its rows, and the window's commands take their keys from it.
 
 #include "key_table.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -91,6 +92,70 @@ TEST(KeyTable, NoKeyStandsInTwoRows) {
                     << "a key of \"" << row.keys << "\" stands in \"" << keys << "\" too";
             seen.emplace_back(press, row.keys);
         }
+}
+
+// Whether `press` is one of `presses`.
+bool Holds(std::span<const KeyPress> presses, KeyPress press) {
+    return std::ranges::any_of(presses, [&](const KeyPress& listed) {
+        return listed.key == press.key && listed.modifiers == press.modifiers;
+    });
+}
+
+// The commands split the table's presses between them: each press is the key of exactly one
+// command, and no command has a key the table does not list.
+TEST(KeysOf, SplitTheTablesPressesBetweenTheCommands) {
+    std::size_t listed = 0;
+    for (const KeyRow& row : KeyTable())
+        for (const KeyPress& press : row.presses) {
+            ++listed;
+            EXPECT_EQ(
+                std::ranges::count_if(
+                    kCommands, [&](Command command) { return Holds(KeysOf(command), press); }),
+                1)
+                << "a key of \"" << row.keys << "\" is not the key of one command";
+        }
+    std::size_t given = 0;
+    for (const Command command : kCommands)
+        given += KeysOf(command).size();
+    EXPECT_EQ(given, listed);
+}
+
+TEST(KeysOf, EachKeyAsksForItsCommand) {
+    struct Case {
+        const char* what;
+        KeyPress press;
+        Command command;
+    };
+    const Case cases[] = {
+        {"Space", {Qt::Key_Space}, Command::Next},
+        {"Enter", {Qt::Key_Return}, Command::Next},
+        {"Enter on the keypad", {Qt::Key_Enter}, Command::Next},
+        {"Down", {Qt::Key_Down}, Command::Next},
+        {"Page Down", {Qt::Key_PageDown}, Command::Next},
+        {"Backspace", {Qt::Key_Backspace}, Command::Previous},
+        {"Shift+Space", {Qt::Key_Space, Qt::ShiftModifier}, Command::Previous},
+        {"Up", {Qt::Key_Up}, Command::Previous},
+        {"Page Up", {Qt::Key_PageUp}, Command::Previous},
+        {"Home", {Qt::Key_Home}, Command::First},
+        {"End", {Qt::Key_End}, Command::Last},
+        {"Ctrl+F", {Qt::Key_F, Qt::ControlModifier}, Command::Find},
+        {"F3", {Qt::Key_F3}, Command::FindNext},
+        {"Shift+F3", {Qt::Key_F3, Qt::ShiftModifier}, Command::FindPrevious},
+        {"Escape", {Qt::Key_Escape}, Command::EndFind},
+        {"Ctrl+C", {Qt::Key_C, Qt::ControlModifier}, Command::Copy},
+        {"F5", {Qt::Key_F5}, Command::Reload},
+        {"F1", {Qt::Key_F1}, Command::About},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const Command command : kCommands)
+            EXPECT_EQ(Holds(KeysOf(command), c.press), command == c.command);
+    }
+    // Keys of no command: Tab, a letter, which is typed, and a letter with Ctrl.
+    for (const KeyPress press :
+         {KeyPress{Qt::Key_Tab}, KeyPress{Qt::Key_A}, KeyPress{Qt::Key_A, Qt::ControlModifier}})
+        for (const Command command : kCommands)
+            EXPECT_FALSE(Holds(KeysOf(command), press));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Permora developers
 // SPDX-License-Identifier: MIT
-// Where a key, typed letters or a reload take the view, decided from plain values: no widget,
+// Where a key or typed letters take the view, decided from plain values: no widget,
 // no event loop, and time only as the numbers given.
 
 #include "navigation.h"
@@ -17,35 +17,6 @@ void ListUsers(std::initializer_list<const char*> names) {
     ResetUsers();
     for (const char* name : names)
         AddUser(name);
-}
-
-TEST(MoveForKey, EachKeyAsksForItsMove) {
-    struct Case {
-        const char* what;
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        Move move;
-    };
-    const Case cases[] = {
-        {"Space", Qt::Key_Space, Qt::NoModifier, Move::Next},
-        {"Enter", Qt::Key_Return, Qt::NoModifier, Move::Next},
-        {"Enter on the keypad", Qt::Key_Enter, Qt::KeypadModifier, Move::Next},
-        {"Down", Qt::Key_Down, Qt::NoModifier, Move::Next},
-        {"Page Down", Qt::Key_PageDown, Qt::NoModifier, Move::Next},
-        {"Backspace", Qt::Key_Backspace, Qt::NoModifier, Move::Previous},
-        {"Shift+Space", Qt::Key_Space, Qt::ShiftModifier, Move::Previous},
-        {"Up", Qt::Key_Up, Qt::NoModifier, Move::Previous},
-        {"Page Up", Qt::Key_PageUp, Qt::NoModifier, Move::Previous},
-        {"Home", Qt::Key_Home, Qt::NoModifier, Move::First},
-        {"End", Qt::Key_End, Qt::NoModifier, Move::Last},
-        {"Tab does nothing", Qt::Key_Tab, Qt::NoModifier, Move::None},
-        {"a letter is typed, not a move", Qt::Key_A, Qt::NoModifier, Move::None},
-        {"F5 reloads, it does not move", Qt::Key_F5, Qt::NoModifier, Move::None},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(MoveForKey(c.key, c.modifiers), c.move);
-    }
 }
 
 TEST(UserAfter, MovesRoundTheEnds) {
@@ -143,61 +114,6 @@ TEST(UserTyped, ComparesNamesAsTheirCharacters) {
 TEST(UserTyped, NoUserNoMatch) {
     ResetUsers();
     EXPECT_EQ(UserTyped(QStringLiteral("a"), 1), std::nullopt);
-}
-
-TEST(UserNamed, FindsTheUserByItsExactName) {
-    struct Case {
-        const char* what;
-        const char* name;
-        std::optional<std::int16_t> user;
-    };
-    // A reload's new list: the user on show may now stand elsewhere, or be gone.
-    const Case cases[] = {
-        {"moved further down", "bob", 3},
-        {"first of the list", "zed", 1},
-        {"case counts", "Bob", std::nullopt},
-        {"gone", "alice", std::nullopt},
-        {"no name", "", std::nullopt},
-        {"a name's beginning is not the name", "ca", std::nullopt},
-    };
-    ListUsers({"zed", "carol", "bob"});
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(UserNamed(c.name), c.user);
-    }
-}
-
-TEST(UserNamed, FindsTheSameOccurrenceOfANameHeldTwice) {
-    struct Case {
-        const char* what;
-        const char* name;
-        std::int16_t occurrence;
-        std::optional<std::int16_t> user;
-    };
-    // 1 ftp, 2 alice, 3 ftp, 4 bob, 5 ftp
-    const Case cases[] = {
-        {"the first of three", "ftp", 1, 1}, {"the second of three", "ftp", 2, 3},
-        {"the third of three", "ftp", 3, 5}, {"more than there are: the last", "ftp", 4, 5},
-        {"a name held once", "bob", 1, 4},   {"no occurrence asked for", "ftp", 0, std::nullopt},
-        {"gone", "carol", 2, std::nullopt},
-    };
-    ListUsers({"ftp", "alice", "ftp", "bob", "ftp"});
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(UserNamed(c.name, c.occurrence), c.user);
-    }
-}
-
-TEST(OccurrenceOf, CountsTheUsersNamedAlikeUpToIt) {
-    struct Case {
-        std::int16_t user, occurrence;
-    };
-    const Case cases[] = {{1, 1}, {2, 1}, {3, 2}, {4, 1}, {5, 3}, {0, 0}, {6, 0}};
-    ListUsers({"ftp", "alice", "ftp", "bob", "ftp"});
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.user);
-        EXPECT_EQ(OccurrenceOf(c.user), c.occurrence);
-    }
 }
 
 } // namespace

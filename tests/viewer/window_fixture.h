@@ -77,18 +77,37 @@ private:
     QTemporaryDir m_dir;
 };
 
-// The window as it opens, with every failure it reports caught instead of shown, on a clock
-// that only the test moves.
+// The window as it opens, with every failure and every search's "nothing matches" caught instead
+// of shown, on a clock
+// that only the test moves. It is the active window, as a window the user works in is: the
+// keys of its commands are shortcuts, which only the active window answers.
 struct Opened {
     std::vector<LoadFailure> failures;
-    std::int64_t now = 0; // milliseconds, as the window's clock reads them
+    std::vector<QString> noMatches; // what searches that matched no user said
+    std::int64_t now = 0;           // milliseconds, as the window's clock reads them
     std::unique_ptr<FormMain> window;
 
     Opened() {
         window = std::make_unique<FormMain>(
             [this](QWidget*, const LoadFailure& failure) { failures.push_back(failure); },
-            [this] { return now; });
+            [this] { return now; },
+            [this](QWidget*, const NoMatch& none) { noMatches.push_back(none.message); });
         window->show();
+        activate();
+    }
+    // Gives the window the activation back, as a window manager does when a box of the window
+    // closes; the offscreen platform has none to do it.
+    void activate() const {
+        if (window->isActiveWindow())
+            return;
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qFatal("the window did not become the active one");
+    }
+    // A key pressed on the name of the active window.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
+        activate();
+        QTest::keyClick(window->Grid().LabelUser, key, modifiers);
     }
     QString cell(const char* column, int row) const {
         auto* label = window->findChild<QLabel*>(QStringLiteral("%1_%2").arg(column).arg(row));
