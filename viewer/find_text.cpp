@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "find_text.h"
 
-#include "grid_columns.h"
 #include "code_page_text.h"
+#include "grid_columns.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "navigation.h"
 
-#include "user_list.h"
 #include "code_page_text.h"
+#include "user_list.h"
 
 #include <algorithm>
 #include <string_view>

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "user_view.h"
 
+#include "code_page_text.h"
 #include "grid_columns.h"
 #include "user_list.h"
-#include "code_page_text.h"
 
 #include <QFontMetrics>
 #include <QLabel>
