@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCase{"CR CR LF is a lone CR and a CR LF", "a\r\r\nb", {"a", "", "b"}},
                       CutCase{"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
                       CutCase{"blank line at the end is an empty item", "a\r\n  ", {"a", ""}}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& param) { return std::to_string(param.index); });
 
 INSTANTIATE_TEST_SUITE_P(
     Commas, ItemRules,
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"rights cut at comma", "R[2] /x: Read, Write\r\n", {"R[2] /x: Read", "Write"}},
         CutCase{
             "whole path item", "RH[2] /incoming: Read Write\r\n", {"RH[2] /incoming: Read Write"}}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& param) { return std::to_string(param.index); });
 
 INSTANTIATE_TEST_SUITE_P(
     Blanks, ItemRules,
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCase{"tabs are blanks", "\t alice \t\r\n", {"alice"}},
                       CutCase{"trailing blanks dropped", "alice  ,bob \r\n", {"alice", "bob"}},
                       CutCase{"blank line is empty item", "   \r\nx", {"", "x"}}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& param) { return std::to_string(param.index); });
 
 INSTANTIATE_TEST_SUITE_P(
     Quotes, ItemRules,
@@ -106,13 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"unclosed quote ends at its line", "\"abc, d\r\ndef\r\n", {"abc, d", "def"}},
         CutCase{"unclosed quote at end of file", "x\r\n\"abc", {"x", "abc"}},
         CutCase{"quote inside an unquoted item", "a\"b,c", {"a\"b", "c"}}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& param) { return std::to_string(param.index); });
 
 INSTANTIATE_TEST_SUITE_P(
     Bytes, ItemRules,
     ::testing::Values(CutCase{"NUL is a character", "a\0b\r\n"s, {"a\0b"s}},
                       CutCase{"8-bit bytes kept", "J\xf6rg\r\n\x80\x9f", {"J\xf6rg", "\x80\x9f"}}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& param) { return std::to_string(param.index); });
 
 INSTANTIATE_TEST_SUITE_P(Blocks, ItemRules,
                          ::testing::Values(CutCase{
@@ -121,6 +121,6 @@ INSTANTIATE_TEST_SUITE_P(Blocks, ItemRules,
                                  std::string(60, 'z') + "\",w\r" + std::string(64, ' ') + "v",
                              {std::string(70, 'x'), std::string(60, 'y'),
                               "q," + std::string(60, 'z'), "w", "v"}}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& param) { return std::to_string(param.index); });
 
 } // namespace

@@ -57,9 +57,9 @@ for text in LICENSE.txt THIRD-PARTY.txt CHANGELOG.txt README.txt licenses/Qt-LGP
 done
 grep -q 'MIT' LICENSE.txt || { echo "FAIL: LICENSE.txt is not the MIT licence" >&2; status=1; }
 third=$(tr -d '\r' <THIRD-PARTY.txt)
-for part in $(find . \( -iname '*.dll' -o -iname '*.ttf' \) -printf '%f\n'); do
+while IFS= read -r part; do
     grep -qF "$part" <<<"$third" || { echo "FAIL: THIRD-PARTY.txt does not name $part" >&2; status=1; }
-done
+done < <(find . \( -iname '*.dll' -o -iname '*.ttf' \) -printf '%f\n')
 named=$(grep -o 'licenses\\[^ ,;)]*' <<<"$third" | sed 's/^licenses\\//; s/[.]$//' | sort -u)
 for text in $named; do
     [ -f "licenses/$text" ] || { echo "FAIL: THIRD-PARTY.txt names licenses\\$text, which is not there" >&2; status=1; }

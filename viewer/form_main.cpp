@@ -375,10 +375,10 @@ void FormMain::CopyUserOnShow() {
         return;
     }
     // The data shares the copy's strings, so the clipboard holds them and no more.
-    auto* data = new QMimeData;
-    data->setText(copied->text);
-    data->setHtml(copied->html);
-    QGuiApplication::clipboard()->setMimeData(data); // which owns it from here
+    auto* mime = new QMimeData;
+    mime->setText(copied->text);
+    mime->setHtml(copied->html);
+    QGuiApplication::clipboard()->setMimeData(mime); // which owns it from here
 }
 
 void FormMain::ShowCurrentUser(Display display) {

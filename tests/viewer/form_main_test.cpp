@@ -696,8 +696,8 @@ void FormMainTest::aboutBoxNamesTheLicenceTextsFound_data() {
     const QString qt = QStringLiteral("It uses Qt %1, under the GNU Lesser General Public License, "
                                       "version 3 (LGPL-3.0)")
                            .arg(QString::fromLatin1(qVersion()));
-    auto path = [](const char* path, const char* after = "") {
-        return BoxLine{'"' + QDir::toNativeSeparators(path) + '"' + after, false};
+    auto path = [](const char* place, const char* after = "") {
+        return BoxLine{'"' + QDir::toNativeSeparators(place) + '"' + after, false};
     };
     QTest::newRow("Windows")
         << LicenceTexts{"C:/Permora/LICENSE.txt", "C:/Permora/licenses/Qt-LGPL-3.0-only.txt", {}}

@@ -148,12 +148,12 @@ TEST_P(LicenceTextsTest, NamesWhatExists) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LicenceTextsTest, testing::ValuesIn(kLayouts),
-                         [](const testing::TestParamInfo<Layout>& info) {
+                         [](const testing::TestParamInfo<Layout>& param) {
                              std::string name;
-                             for (const char* c = info.param.what; *c != '\0'; ++c)
+                             for (const char* c = param.param.what; *c != '\0'; ++c)
                                  if (std::isalnum(static_cast<unsigned char>(*c)))
                                      name += *c;
-                             return std::to_string(info.index) + "_" + name.substr(0, 40);
+                             return std::to_string(param.index) + "_" + name.substr(0, 40);
                          });
 
 } // namespace
