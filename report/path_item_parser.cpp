@@ -183,7 +183,7 @@ constexpr auto kRightsKeywords = [] {
                               .step = static_cast<std::uint8_t>(text.size() + 1),
                               .right = right};
         for (std::size_t i = 0; i <= text.size(); ++i) {
-            const unsigned char byte = i == 0 ? ' ' : text[i - 1];
+            const unsigned char byte = i == 0 ? ' ' : static_cast<unsigned char>(text[i - 1]);
             const std::size_t lane = 7 - text.size() + i;
             keyword.afterBlank |= std::uint64_t{byte} << (8 * lane);
             keyword.lanes |= std::uint64_t{0xFF} << (8 * lane);

@@ -15,7 +15,7 @@ namespace {
 TEST(NextDelimiter, FindsEveryDelimiterInOrderAcrossBlocks) {
     const std::size_t places[] = {0, 5, 63, 64, 65, 127, 128, 150, 190, 191, 199};
     const std::string_view delimiters = "\r\n,";
-    for (const std::size_t size : {192, 200}) {
+    for (const std::size_t size : {std::size_t{192}, std::size_t{200}}) {
         std::string text(size, 'a');
         std::vector<std::size_t> expected;
         for (std::size_t k = 0; k < std::size(places); ++k)

@@ -28,7 +28,8 @@ struct AboutItem : QAbstractNativeEventFilter {
     HWND window;
     std::function<void()> about;
 
-    AboutItem(HWND window, std::function<void()> about) : window(window), about(std::move(about)) {}
+    AboutItem(HWND target, std::function<void()> onAbout)
+        : window(target), about(std::move(onAbout)) {}
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != QByteArrayLiteral("windows_generic_MSG"))
             return false;
