@@ -4,18 +4,17 @@
 """Which of Qt's third-party components scripts/qt-attribution counts as compiled in, from a
 small source tree of attribution files and a list of the files the compiler read."""
 import importlib.machinery
-import importlib.util
 import json
 import os
 import sys
 import tempfile
+import types
 import unittest
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scripts", "qt-attribution")
-loader = importlib.machinery.SourceFileLoader("qt_attribution", SCRIPT)
-spec = importlib.util.spec_from_loader("qt_attribution", loader)
-qt_attribution = importlib.util.module_from_spec(spec)
-loader.exec_module(qt_attribution)
+# The script has no .py name to import it by: its code is run into a module of its own.
+qt_attribution = types.ModuleType("qt_attribution")
+importlib.machinery.SourceFileLoader("qt_attribution", SCRIPT).exec_module(qt_attribution)
 
 # Folder -> its qt_attribution.json entries, each with a licence file of its own.
 TREE = {

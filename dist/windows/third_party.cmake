@@ -55,9 +55,7 @@ file(MAKE_DIRECTORY ${licenses})
 # Texts a Windows user opens in Notepad, as every other text beside the program.
 function(licence_text from name)
     file(READ ${from} text)
-    string(REPLACE "\r\n" "\n" text "${text}")
-    string(REPLACE "\n" "\r\n" text "${text}")
-    file(WRITE ${licenses}/${name} "${text}")
+    permora_windows_text(licenses/${name} "${text}")
 endfunction()
 file(GLOB qt_licences RELATIVE ${PERMORA_QT_ATTRIBUTION}/licenses
     ${PERMORA_QT_ATTRIBUTION}/licenses/*)
