@@ -47,6 +47,10 @@ QString MatchNote(const FindQuery& query, const FindMatch& match) {
         .arg(QString::number(match.ordinal), QString::number(match.total), query.typed, paths);
 }
 
+QString MatchedRowWords() {
+    return QStringLiteral("matches the search");
+}
+
 QString NothingFound(const FindQuery& query) {
     const QString typed = QStringLiteral("Nothing matches \"%1\": ").arg(query.typed);
     if (query.pathUnwritable)

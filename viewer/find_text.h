@@ -12,5 +12,8 @@
 // and description: "Match 3 of 14 users for "pub write": 2 paths match. …".
 QString MatchNote(const FindQuery& query, const FindMatch& match);
 
+// Why a matching row is marked, as a screen reader hears it on the row's cells.
+QString MatchedRowWords();
+
 // The message when no user matches: what was typed, and what that was taken to ask for.
 QString NothingFound(const FindQuery& query);

@@ -11,6 +11,7 @@
 #include "platform.h"
 #include "reload.h"
 #include "report_location.h"
+#include "row_marks.h"
 #include "screen_reader.h"
 #include "title_font.h"
 #include "user_copy.h"
@@ -344,6 +345,7 @@ void FormMain::ShowMatch(const FindMatch& match) {
     UnmarkMatch();
     m_find.match = match;
     m_grid.FindNote = MatchNote(*m_find.lastFind, match);
+    MarkRows(m_grid, MatchedRowWords(), match.entries);
     UpdateMarkedRows();
     m_grid.CurrentUser = match.user;
     ShowCurrentUser(Display::Later);
@@ -355,6 +357,7 @@ void FormMain::UnmarkMatch() {
     UpdateMarkedRows();
     m_find.match.reset();
     m_grid.FindNote.clear();
+    UnmarkRows(m_grid, MatchedRowWords());
 }
 
 void FormMain::UpdateMarkedRows() {
