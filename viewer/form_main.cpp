@@ -327,8 +327,12 @@ void FormMain::HandleFind(bool ask, int step) {
         if (!typed)
             return;
         FindQuery query = ParseFind(*typed);
-        if (IsEmpty(query)) // nothing to find is as good as a cancel
+        if (IsEmpty(query)) {
+            // Nothing to find ends the search, as Escape does, and forgets it: F3 asks anew.
+            m_find.lastFind.reset();
+            EndFind();
             return;
+        }
         m_find.lastFind = std::move(query);
     }
     const auto match = FindAgain(m_find, m_grid.CurrentUser, step);

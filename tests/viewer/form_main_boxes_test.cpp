@@ -6,11 +6,14 @@
 #include "answered_box.h"
 #include "box_text.h"
 #include "failure_box.h"
+#include "find_session.h"
+#include "find_text.h"
 #include "form_main.h"
 #include "key_table.h"
 #include "licence_texts.h"
 #include "load_report.h"
 #include "navigation.h"
+#include "user_list.h"
 #include "window_fixture.h"
 
 #include <QColor>
@@ -36,6 +39,7 @@ private slots:
     void pathsStandOnLinesOfTheirOwn_data();
     void pathsStandOnLinesOfTheirOwn();
     void failureBoxShowsThePathWhole();
+    void longSearchIsCutToFitTheScreenAndStandsWholeInTheDetails();
     void f1OpensTheAboutBox();
     void aboutBoxNamesTheLicenceTextsFound_data();
     void aboutBoxNamesTheLicenceTextsFound();
@@ -189,6 +193,30 @@ void FormMainBoxesTest::failureBoxShowsThePathWhole() {
              qPrintable(box.text));
     QVERIFY(box.linesFit);
     QVERIFY(box.selectable);
+}
+
+// A search of 10,000 letters that matches nothing: the message cuts it, so that the box fits
+// the screen, and its details hold it whole, to be selected and copied.
+void FormMainBoxesTest::longSearchIsCutToFitTheScreenAndStandsWholeInTheDetails() {
+    ResetUsers();
+    const QString typed = QString(10000, QLatin1Char('w'));
+    const auto none = FindAgain(FindSession{ParseFind(typed), std::nullopt}, 1, +1);
+    QVERIFY(!none);
+    const AnsweredBox box;
+    ShowNoMatchBox(nullptr, none.error());
+    QVERIFY(box.fitsScreen);
+    QVERIFY(box.linesFit);
+    QVERIFY2(box.text.startsWith(QStringLiteral("Nothing matches \"%1\u2026\"")
+                                     .arg(QString(kShownSearch, QLatin1Char('w')))),
+             qPrintable(box.text.left(200)));
+    QCOMPARE(box.details, typed);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    // A short one is whole in the message, with no details.
+    const auto shortOne = FindAgain(FindSession{ParseFind("nowhere"), std::nullopt}, 1, +1);
+    const AnsweredBox again;
+    ShowNoMatchBox(nullptr, shortOne.error());
+    QVERIFY(again.text.startsWith(QStringLiteral("Nothing matches \"nowhere\"")));
+    QCOMPARE(again.details, QString());
 }
 
 // F1 tells what the program is and whose: its name and version, what it does, every key of the
