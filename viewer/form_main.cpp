@@ -29,6 +29,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
+#include <QTimer>
 #include <chrono>
 #include <utility>
 #include <vector>
@@ -217,6 +218,24 @@ void FormMain::paintEvent(QPaintEvent*) {
     }
 }
 
+bool FormMain::event(QEvent* event) {
+    // The start-up box of a cut user waits until the window is active: queued, it comes after
+    // every key pressed before, which the view takes. A window manager that does not give
+    // the window the focus delays it a second at most.
+    if (m_startupCut && event->type() == QEvent::WindowActivate)
+        QMetaObject::invokeMethod(this, &FormMain::TellStartupCut, Qt::QueuedConnection);
+    else if (m_startupCut && event->type() == QEvent::Show)
+        QTimer::singleShot(1000, this, &FormMain::TellStartupCut);
+    return QWidget::event(event);
+}
+
+void FormMain::TellStartupCut() {
+    if (!m_startupCut)
+        return;
+    const LoadFailure cut = *std::exchange(m_startupCut, std::nullopt);
+    ReportFailure(cut);
+}
+
 bool FormMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_grid.LabelUser)
         return QWidget::eventFilter(watched, event);
@@ -393,10 +412,14 @@ void FormMain::ShowCurrentUser(Display display) {
     auto shown = ShowUser(m_grid);
     if (m_grid.CutNote != note)
         update(kCutNoteRect);
-    // A user with more paths than rows is told in a box at the first display alone; from then
-    // on the note beside the name tells it, and no box the user did not ask for takes the keys
-    // and letters meant for the view.
-    if (!shown && (display == Display::First || shown.error().kind != LoadFailure::Kind::NoSuchRow))
+    // A user with more paths than rows is told in a box at the first display alone, once the
+    // window is up (TellStartupCut); from then on the note beside the name tells it, and no
+    // box the user did not ask for takes the keys and letters meant for the view.
+    if (shown || (display == Display::Later && shown.error().kind == LoadFailure::Kind::NoSuchRow))
+        return;
+    if (shown.error().kind == LoadFailure::Kind::NoSuchRow)
+        m_startupCut = shown.error();
+    else
         ReportFailure(shown.error());
 }
 

@@ -20,10 +20,12 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 Q_DECLARE_METATYPE(std::vector<BoxLine>)
@@ -35,6 +37,7 @@ class FormMainBoxesTest : public QObject {
 private slots:
     void cutUserIsToldInABoxAtTheFirstDisplayAlone_data();
     void cutUserIsToldInABoxAtTheFirstDisplayAlone();
+    void cutUserBoxOpensOverTheActiveWindowAfterTheLettersTypedBefore();
     void failureBoxShowsPlainTextWithOk();
     void pathsStandOnLinesOfTheirOwn_data();
     void pathsStandOnLinesOfTheirOwn();
@@ -107,6 +110,43 @@ void FormMainBoxesTest::cutUserIsToldInABoxAtTheFirstDisplayAlone() {
     QCOMPARE(opened.user(), QStringLiteral("few"));
     QVERIFY(!CutNoteShown(opened));
     QCOMPARE(opened.failures.size(), 1u);
+}
+
+// At the start, the box of a cut user opens only once the window is on screen and has the
+// focus, on its name; letters typed before it opens have gone to the view's type-ahead.
+void FormMainBoxesTest::cutUserBoxOpensOverTheActiveWindowAfterTheLettersTypedBefore() {
+    const Prefix prefix = Prefix::Fixture("thirty_entries.txt");
+    struct Told {
+        bool shown = false, active = false, nameFocused = false;
+        QString user;
+    };
+    std::vector<Told> told;
+    std::unique_ptr<FormMain> window;
+    window = std::make_unique<FormMain>([&](QWidget* parent, const LoadFailure& failure) {
+        QCOMPARE(int(failure.kind), int(LoadFailure::Kind::NoSuchRow));
+        QVERIFY(parent == window.get());
+        told.push_back({window->isVisible(), window->isActiveWindow(),
+                        window->Grid().LabelUser->hasFocus(), window->Grid().LabelUser->text()});
+    });
+    QVERIFY(told.empty()); // not while the window is made
+    window->show();
+    // Typed as the window comes up: queued before the box could open.
+    QLabel* name = window->Grid().LabelUser;
+    QCoreApplication::postEvent(
+        name, new QKeyEvent(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier, QStringLiteral("f")));
+    QCoreApplication::postEvent(
+        name, new QKeyEvent(QEvent::KeyRelease, Qt::Key_F, Qt::NoModifier, QStringLiteral("f")));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTRY_COMPARE(told.size(), 1u);
+    QVERIFY(told[0].shown);
+    QVERIFY(told[0].active);
+    QVERIFY(told[0].nameFocused);
+    QCOMPARE(told[0].user, QStringLiteral("few"));
+    // Told once: neither a second activation nor the wait for one tells it again.
+    window->activateWindow();
+    QTest::qWait(1200);
+    QCOMPARE(told.size(), 1u);
 }
 
 // A failure box shows its description as it stands, never as markup, with OK alone, and its

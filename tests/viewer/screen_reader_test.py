@@ -108,6 +108,14 @@ if sys.argv[1:] == ["thirty"]:
     # window, which stays walked as a table.
     rows = [(str(k % 9 + 1), "/dir%02d" % k, "....x..x..") for k in range(1, 29)]
     check_table(window, rows)
+    app = window.getApplication()
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline and not [w for w in app if w and w.name == "Permora"]:
+        time.sleep(0.05)
+    boxes = [w for w in app if w and w.name == "Permora"]
+    check(boxes, "no box says that many's paths are cut")
+    said = [boxes[0][i].name for i in range(boxes[0].childCount)] if boxes else []
+    check(any("30 paths" in text for text in said), "the box says: %s" % said)
     sys.exit(1 if failures else 0)
 
 ALICE = [("1", "/home/alice", "xx..xx.x.x"), ("2", "/pub", "....x..x..")]
