@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # Starts the real program in a real X server with a window manager on it, and uses it as a
 # person would: finds its window, looks at it, clicks the user name, finds users by their
-# paths and rights, copies one, and closes it.
+# paths and rights, copies one, and closes it; then opens it on a user with more paths than
+# rows, whose box must open over the window.
 # Usage: real_window_test.sh PROGRAM REPORT [WINE_PREFIX], where REPORT is the example report
 # (two users) and PROGRAM is the Linux program, the Windows release zip, or a permora.exe that
 # the installer put into WINE_PREFIX. The zip is unpacked into an empty folder and its program
@@ -212,4 +213,30 @@ timeout 30 tail --pid="$program_pid" -f /dev/null || fail "the program did not e
 status=0
 wait "$program_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program exited with status $status"
-echo "real window: found, looked at, keys pressed, clicked, searched, copied and closed"
+
+# Opened on a user with more paths than rows, the program says so in a box, which comes only
+# over the window: when the box is first seen, the window is on show already. Closed, the box
+# gives the focus back to the window, whose keys work at once.
+cp "$(dirname "$0")/data/thirty_entries.txt" "$folder/UserPathsReport.txt"
+"${start[@]}" >"$work/cut.log" 2>&1 &
+program_pid=$!
+at_exit "kill $program_pid 2>/dev/null"
+box=
+for _ in $(seq 600); do
+    box=$(window_named Permora) || true
+    [ -n "$box" ] && break
+    sleep 0.1
+done
+[ -n "$box" ] || fail "no box told of the user cut at the start; the program said: $(cat "$work/cut.log")"
+window=$(window_named "$caption") || true
+[ -n "$window" ] || fail "the box of the cut user opened before the window"
+await "the cut user's box did not take the focus" box_focused Permora
+xdotool key --clearmodifiers Return
+await "the cut user's box did not close" box_gone Permora
+shot "$work/many.rgb"
+key f
+await "typing f after the cut user's box did not go to the user few" differs many.rgb
+wmctrl -c "$caption"
+timeout 30 tail --pid="$program_pid" -f /dev/null || fail "the program did not exit on close"
+echo "real window: found, looked at, keys pressed, clicked, searched, copied and closed; a cut" \
+    "user's box opened over the window"

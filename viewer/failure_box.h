@@ -12,5 +12,6 @@ class QWidget;
 void ShowFailureBox(QWidget* window, const LoadFailure& failure);
 
 // A search that no user matches says so in the same box, which is the program's one box of
-// messages: the user reads it alike, and closes it alike.
+// messages: the user reads it alike, and closes it alike. A search the message cuts stands
+// whole in the box's details.
 void ShowNoMatchBox(QWidget* window, const NoMatch& none);

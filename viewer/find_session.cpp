@@ -8,6 +8,8 @@ std::expected<FindMatch, NoMatch> FindAgain(const FindSession& session, std::int
                                             int step) {
     std::optional<FindMatch> match = NextMatch(*session.lastFind, current, step);
     if (!match)
-        return std::unexpected(NoMatch{NothingFound(*session.lastFind)});
+        return std::unexpected(
+            NoMatch{NothingFound(*session.lastFind),
+                    IsCutWhenShown(session.lastFind->typed) ? session.lastFind->typed : QString()});
     return std::move(*match);
 }

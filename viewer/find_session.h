@@ -13,6 +13,8 @@
 // the view are as good as before, and stay as they were.
 struct NoMatch {
     QString message;
+    // The search whole, when the message shows it cut; else empty.
+    QString wholeSearch;
 };
 
 // A search as the window keeps it while the program runs: the last query, which F3 searches

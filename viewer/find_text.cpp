@@ -30,6 +30,19 @@ QString RightsOf(const FindQuery& query) {
 
 } // namespace
 
+QString ShownSearch(const QString& text) {
+    QString shown = text.left(kShownSearch);
+    shown.replace(QLatin1Char('\t'), QChar(0x21E5));
+    if (IsCutWhenShown(text))
+        shown += QChar(0x2026);
+    // Quotes around a search that holds its own would read as doubled ones.
+    return text.contains(QLatin1Char('"')) ? shown : QLatin1Char('"') + shown + QLatin1Char('"');
+}
+
+bool IsCutWhenShown(const QString& text) {
+    return text.size() > kShownSearch;
+}
+
 QString MatchNote(const FindQuery& query, const FindMatch& match) {
     constexpr int shown = UserGrid::kRows - 1;
     const auto count = static_cast<int>(match.entries.size());
@@ -42,25 +55,30 @@ QString MatchNote(const FindQuery& query, const FindMatch& match) {
                             : QStringLiteral(", all past the %1 rows shown").arg(shown);
     else if (past > 0)
         paths += QStringLiteral(", %1 of them past the %2 rows shown").arg(past).arg(shown);
-    return QStringLiteral("Match %1 of %2 users for \"%3\": %4. F3 shows the next match, Shift+F3 "
-                          "the one before, Escape ends the search.")
-        .arg(QString::number(match.ordinal), QString::number(match.total), query.typed, paths);
+    const QString users =
+        match.total == 1 ? QStringLiteral("1 user") : QStringLiteral("%1 users").arg(match.total);
+    return QStringLiteral("Match %1 of %2 for %3: %4. F3 shows the next match, Shift+F3 the one "
+                          "before, Escape ends the search.")
+        .arg(QString::number(match.ordinal), users, ShownSearch(query.typed), paths);
+}
+
+QString MatchedRowWords() {
+    return QStringLiteral("matches the search");
 }
 
 QString NothingFound(const FindQuery& query) {
-    const QString typed = QStringLiteral("Nothing matches \"%1\": ").arg(query.typed);
+    const QString typed = QStringLiteral("Nothing matches %1: ").arg(ShownSearch(query.typed));
     if (query.pathUnwritable)
         return typed + QStringLiteral("it holds a character that no report holds, as War-ftpd "
                                       "writes its reports in the Windows-1252 code page.");
     // The path text as it was searched for, in lower case as case is ignored.
-    const QString path = FromWindows1252(query.path);
+    const QString path = ShownSearch(FromWindows1252(query.path));
     const QString rights = RightsOf(query);
     if (rights.isEmpty())
-        return typed +
-               QStringLiteral("no user has a path that holds \"%1\", in any case.").arg(path);
-    if (path.isEmpty())
+        return typed + QStringLiteral("no user has a path that holds %1, in any case.").arg(path);
+    if (query.path.empty())
         return typed + QStringLiteral("no user has a path marked %1.").arg(rights);
     return typed +
-           QStringLiteral("no user has a path that holds \"%1\", in any case, and is marked %2.")
+           QStringLiteral("no user has a path that holds %1, in any case, and is marked %2.")
                .arg(path, rights);
 }

@@ -54,18 +54,75 @@ constexpr std::array<RightName, 20> kRightNames{{
     {"home", &PathEntry::Home},           {"del", &PathEntry::Delete},
 }};
 
-// The right that the last words of `words` name, and how many words that takes: one, or a
-// title's two ("Create Dirs") or the report's three ("Applies for subdirs").
-std::pair<EntryFlag, int> RightAtEnd(const QStringList& words) {
-    for (int take = 3; take >= 1; --take) {
-        if (words.size() < take)
+// One word of a search: its text, and whether any of it stood in quotes, which makes it path
+// text whatever it says.
+struct Word {
+    QString text;
+    bool quoted = false;
+};
+
+// What parts the words of a search: blanks and line ends. A tab is text, looked for as it
+// is, and so is a no-break space, which a path may hold as well.
+bool PartsWords(QChar c) {
+    return c.isSpace() && c != QLatin1Char('\t') && c != QChar(0x00A0);
+}
+
+// The words of `typed`. A double quote opens text that runs to the next one, or to the end,
+// blanks and all; the quotes themselves are no text, so nothing can search for one.
+std::vector<Word> WordsOf(const QString& typed) {
+    std::vector<Word> words;
+    bool inWord = false;
+    bool inQuotes = false;
+    for (const QChar c : typed) {
+        if (c != QLatin1Char('"') && !inQuotes && PartsWords(c)) {
+            inWord = false;
             continue;
-        const QString tail = words.mid(words.size() - take).join(QLatin1Char(' ')).toLower();
+        }
+        if (!inWord)
+            words.emplace_back();
+        inWord = true;
+        if (c == QLatin1Char('"')) {
+            words.back().quoted = true;
+            inQuotes = !inQuotes;
+        } else {
+            words.back().text += c;
+        }
+    }
+    return words;
+}
+
+// The right that the last words of `words` name, and how many words that takes: one, or a
+// title's two ("Create Dirs") or the report's three ("Applies for subdirs"). A right may be
+// typed with the "?" its title ends in; a quoted word names none.
+std::pair<EntryFlag, int> RightAtEnd(const std::vector<Word>& words) {
+    for (int take = 3; take >= 1; --take) {
+        const auto taken = static_cast<std::size_t>(take);
+        if (words.size() < taken)
+            continue;
+        QStringList tail;
+        for (std::size_t k = words.size() - taken; k < words.size(); ++k) {
+            QString word = words[k].text.toLower();
+            if (word.endsWith(QLatin1Char('?')) && word.size() > 1)
+                word.chop(1);
+            tail << (words[k].quoted ? QString() : word);
+        }
+        const QString joined = tail.join(QLatin1Char(' '));
         for (const RightName& name : kRightNames)
-            if (tail == QLatin1StringView(name.words))
+            if (joined == QLatin1StringView(name.words))
                 return {name.right, take};
     }
     return {nullptr, 0};
+}
+
+// `typed` without the blanks at its ends; a tab there is kept, as it is text.
+QString TrimmedSearch(const QString& typed) {
+    qsizetype from = 0;
+    qsizetype to = typed.size();
+    while (from < to && PartsWords(typed[from]))
+        ++from;
+    while (to > from && PartsWords(typed[to - 1]))
+        --to;
+    return typed.mid(from, to - from);
 }
 
 bool Grants(const PathEntry& entry, const std::vector<EntryFlag>& rights) {
@@ -111,21 +168,22 @@ std::vector<std::int16_t> MatchingEntries(const FindQuery& query, const UserReco
 
 FindQuery ParseFind(const QString& typed) {
     FindQuery query;
-    query.typed = typed.simplified();
-    QStringList words = query.typed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    // A right may be typed with the "?" its title ends in.
-    for (QString& word : words)
-        if (word.endsWith(QLatin1Char('?')) && word.size() > 1)
-            word.chop(1);
+    query.typed = TrimmedSearch(typed);
+    std::vector<Word> words = WordsOf(query.typed);
     while (true) {
         const auto [right, take] = RightAtEnd(words);
         if (right == nullptr)
             break;
         query.rights.push_back(right);
-        words.resize(words.size() - take);
+        words.resize(words.size() - static_cast<std::size_t>(take));
     }
-    // The path text as typed, but for the rights after it.
-    const QString pathText = words.join(QLatin1Char(' '));
+    // The path text as typed, but for the rights after it, its words one blank apart; a quoted
+    // word keeps its blanks.
+    QStringList pathWords;
+    for (const Word& word : words)
+        if (!word.text.isEmpty())
+            pathWords << word.text;
+    const QString pathText = pathWords.join(QLatin1Char(' '));
     const Folding& folding = CodePageFolding();
     for (const QChar c : pathText) {
         const int byte = folding.byteOf[c.toCaseFolded().unicode()];

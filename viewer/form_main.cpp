@@ -11,6 +11,7 @@
 #include "platform.h"
 #include "reload.h"
 #include "report_location.h"
+#include "row_marks.h"
 #include "screen_reader.h"
 #include "title_font.h"
 #include "user_copy.h"
@@ -28,6 +29,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
+#include <QTimer>
 #include <chrono>
 #include <utility>
 #include <vector>
@@ -216,6 +218,24 @@ void FormMain::paintEvent(QPaintEvent*) {
     }
 }
 
+bool FormMain::event(QEvent* event) {
+    // The start-up box of a cut user waits until the window is active: queued, it comes after
+    // every key pressed before, which the view takes. A window manager that does not give
+    // the window the focus delays it a second at most.
+    if (m_startupCut && event->type() == QEvent::WindowActivate)
+        QMetaObject::invokeMethod(this, &FormMain::TellStartupCut, Qt::QueuedConnection);
+    else if (m_startupCut && event->type() == QEvent::Show)
+        QTimer::singleShot(1000, this, &FormMain::TellStartupCut);
+    return QWidget::event(event);
+}
+
+void FormMain::TellStartupCut() {
+    if (!m_startupCut)
+        return;
+    const LoadFailure cut = *std::exchange(m_startupCut, std::nullopt);
+    ReportFailure(cut);
+}
+
 bool FormMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_grid.LabelUser)
         return QWidget::eventFilter(watched, event);
@@ -326,8 +346,12 @@ void FormMain::HandleFind(bool ask, int step) {
         if (!typed)
             return;
         FindQuery query = ParseFind(*typed);
-        if (IsEmpty(query)) // nothing to find is as good as a cancel
+        if (IsEmpty(query)) {
+            // Nothing to find ends the search, as Escape does, and forgets it: F3 asks anew.
+            m_find.lastFind.reset();
+            EndFind();
             return;
+        }
         m_find.lastFind = std::move(query);
     }
     const auto match = FindAgain(m_find, m_grid.CurrentUser, step);
@@ -344,6 +368,7 @@ void FormMain::ShowMatch(const FindMatch& match) {
     UnmarkMatch();
     m_find.match = match;
     m_grid.FindNote = MatchNote(*m_find.lastFind, match);
+    MarkRows(m_grid, MatchedRowWords(), match.entries);
     UpdateMarkedRows();
     m_grid.CurrentUser = match.user;
     ShowCurrentUser(Display::Later);
@@ -355,6 +380,7 @@ void FormMain::UnmarkMatch() {
     UpdateMarkedRows();
     m_find.match.reset();
     m_grid.FindNote.clear();
+    UnmarkRows(m_grid, MatchedRowWords());
 }
 
 void FormMain::UpdateMarkedRows() {
@@ -386,10 +412,14 @@ void FormMain::ShowCurrentUser(Display display) {
     auto shown = ShowUser(m_grid);
     if (m_grid.CutNote != note)
         update(kCutNoteRect);
-    // A user with more paths than rows is told in a box at the first display alone; from then
-    // on the note beside the name tells it, and no box the user did not ask for takes the keys
-    // and letters meant for the view.
-    if (!shown && (display == Display::First || shown.error().kind != LoadFailure::Kind::NoSuchRow))
+    // A user with more paths than rows is told in a box at the first display alone, once the
+    // window is up (TellStartupCut); from then on the note beside the name tells it, and no
+    // box the user did not ask for takes the keys and letters meant for the view.
+    if (shown || (display == Display::Later && shown.error().kind == LoadFailure::Kind::NoSuchRow))
+        return;
+    if (shown.error().kind == LoadFailure::Kind::NoSuchRow)
+        m_startupCut = shown.error();
+    else
         ReportFailure(shown.error());
 }
 

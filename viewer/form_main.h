@@ -64,6 +64,7 @@ private slots:
     void ShowAbout();
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -87,6 +88,9 @@ private:
     // The rows of the match on show, to repaint when they are marked or unmarked.
     void UpdateMarkedRows();
     void ShowCurrentUser(Display display);
+    // Tells the cut user of the first display, once: after the window has come up and taken
+    // the focus, so that the box opens over it and what was typed before reaches the view.
+    void TellStartupCut();
     void ReportFailure(const LoadFailure& failure) { m_reportFailure(this, failure); }
 
     UserGrid m_grid;
@@ -94,8 +98,9 @@ private:
     FailureReport m_reportFailure;
     NoMatchReport m_reportNoMatch;
     Clock m_clock;
-    GridPaint m_paint;     // the labels' grounds and borders
-    TypeAhead m_typeAhead; // what has been typed towards a user's name
-    QDateTime m_readAt;    // when the list on show was read
-    FindSession m_find;    // the last search and the match on show
+    GridPaint m_paint;                       // the labels' grounds and borders
+    TypeAhead m_typeAhead;                   // what has been typed towards a user's name
+    QDateTime m_readAt;                      // when the list on show was read
+    FindSession m_find;                      // the last search and the match on show
+    std::optional<LoadFailure> m_startupCut; // the first display's cut user, not told yet
 };

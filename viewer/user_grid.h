@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -31,4 +32,8 @@ struct UserGrid {
     // Which match of a search the user on show is, while the window marks its matching rows,
     // else empty: the name's tooltip and description tell it.
     QString FindNote;
+
+    // The marks on rows 1 to 28, each by the words that tell a screen reader why the row bears
+    // it (row_marks.h); the rows' cells carry them as their description.
+    std::array<QStringList, kRows> RowMarks{};
 };

@@ -4,6 +4,7 @@
 
 #include "code_page_text.h"
 #include "grid_columns.h"
+#include "row_marks.h"
 #include "user_list.h"
 
 #include <QFontMetrics>
@@ -84,14 +85,16 @@ void SetReaderDescription(QLabel* cell, const QString& description) {
 // Writes rows 1 to 28 once each: an entry's texts and marks, or empty past the last entry (all
 // of them without a user). Every cell of an entry is named for a screen reader with its
 // column, and a mark cell with whether the right is granted, as a reader would read the mark
-// as "currency sign". The rows past the last entry are hidden, so that a reader does not walk
-// them: shown once filled, hidden before they are emptied.
+// as "currency sign"; the cells of a marked row are described by why it is marked. The rows
+// past the last entry are hidden, so that a reader does not walk them: shown once filled,
+// hidden before they are emptied.
 void ShowRows(UserGrid& grid, const UserRecord* user) {
     const int entries = user != nullptr ? EntryCount(*user) : 0;
     const ReaderNames& names = ReaderNamesOfColumns();
     for (int k = 1; k < UserGrid::kRows; ++k) {
         const auto row = static_cast<std::size_t>(k);
         const PathEntry* entry = k <= entries ? &user->Entries[row] : nullptr;
+        const QString marks = entry == nullptr ? QString() : RowMarkWords(grid, k);
         for (std::size_t c = 0; c < kGridColumns.size(); ++c) {
             const GridColumn& column = kGridColumns[c];
             QLabel* cell = (grid.*column.labels)[row];
@@ -111,6 +114,7 @@ void ShowRows(UserGrid& grid, const UserRecord* user) {
                                     : granted        ? names.granted[c]
                                                      : names.notGranted[c]);
             }
+            SetReaderDescription(cell, marks);
             if (entry != nullptr && cell->isHidden())
                 cell->show();
         }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QString>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -36,7 +37,9 @@ struct AnsweredBox {
     QString title, text; // the text as it reads, whatever its format
     std::vector<BoxLine> lines;
     bool selectable = false;
-    bool linesFit = false; // every line that may not wrap has the room to stand whole
+    bool linesFit = false;   // every line that may not wrap has the room to stand whole
+    bool fitsScreen = false; // the box, laid out, is no wider than the screen it stands on
+    QString details;         // what stands behind "Show Details…"
     QMessageBox::StandardButtons buttons;
     QTimer answer;
 
@@ -66,6 +69,10 @@ struct AnsweredBox {
                     linesFit = linesFit && label->fontMetrics().horizontalAdvance(line.text) <=
                                                label->contentsRect().width();
             buttons = box->standardButtons();
+            details = box->detailedText();
+            box->adjustSize();
+            fitsScreen = box->screen() != nullptr &&
+                         box->sizeHint().width() <= box->screen()->availableGeometry().width();
             box->button(QMessageBox::Ok)->click();
         });
         answer.start();

@@ -35,8 +35,10 @@ struct AnsweredFind {
                 QTest::keyClick(edit, Qt::Key_Escape);
                 return;
             }
-            // Over the selected text; what a key of its own cannot type goes in as a paste.
-            if (std::ranges::all_of(typed, [](QChar c) { return c.unicode() < 0x80; }))
+            // Over the selected text; what a key of its own cannot type (a letter past ASCII,
+            // a tab, which the Tab key would take to the buttons) goes in as a paste.
+            if (std::ranges::all_of(typed,
+                                    [](QChar c) { return c.unicode() < 0x80 && c.isPrint(); }))
                 QTest::keyClicks(edit, typed);
             else
                 edit->insert(typed);

@@ -48,6 +48,18 @@ TEST(FindAgain, NoUserMatchingIsANoMatchThatSaysSo) {
     const auto found = FindAgain(nowhere, 1, +1);
     ASSERT_FALSE(found.has_value());
     EXPECT_EQ(found.error().message, NothingFound(*nowhere.lastFind));
+    EXPECT_EQ(found.error().wholeSearch, QString()); // the message holds it whole
+}
+
+// A search the message cuts is kept whole beside it, for the box to offer.
+TEST(FindAgain, ALongSearchIsKeptWhole) {
+    ListTheServer();
+    const QString typed = QString(10000, QLatin1Char('n'));
+    const FindSession session{ParseFind(typed), std::nullopt};
+    const auto found = FindAgain(session, 1, +1);
+    ASSERT_FALSE(found.has_value());
+    EXPECT_EQ(found.error().wholeSearch, typed);
+    EXPECT_LT(found.error().message.size(), 300);
 }
 
 } // namespace

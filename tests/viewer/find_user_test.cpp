@@ -57,6 +57,22 @@ TEST(ParseFind, PathTextThenRights) {
         // A right's name inside the path text is path text: only the words at the end count.
         {"write logs", "write logs", {}},
         {"/home/read", "/home/read", {}},
+        // A quoted word is path text, whatever it says; the quotes are no text, the blanks
+        // inside them are, and a quote left open runs to the end.
+        {"\"read\" write", "read", {&PathEntry::Write}},
+        {"\"read\"", "read", {}},
+        {"\"Write Files\"", "write files", {}},
+        {"pub \"list\"", "pub list", {}},
+        {"\"old  share\" delete", "old  share", {&PathEntry::Delete}},
+        {"a\"b c\"d read", "ab cd", {&PathEntry::Read}},
+        {"\"unclosed read", "unclosed read", {}},
+        {"\"\" write", "", {&PathEntry::Write}},
+        // A tab is text, at the ends too; only blanks part words.
+        {"tab\there", "tab\there", {}},
+        {" \tpub\t  list ", "\tpub\t", {&PathEntry::List}},
+        {"pub\tlist", "pub\tlist", {}},
+        // A "?" is cut from a right's name alone.
+        {"why? read?", "why?", {&PathEntry::Read}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -70,7 +86,10 @@ TEST(ParseFind, PathTextThenRights) {
 TEST(ParseFind, TextNoReportCanHoldIsKnownAsSuch) {
     EXPECT_TRUE(ParseFind(QString::fromUtf8("\xE6\x97\xA5\xE6\x9C\xAC")).pathUnwritable);
     EXPECT_TRUE(IsEmpty(ParseFind(QStringLiteral("   "))));
+    EXPECT_TRUE(IsEmpty(ParseFind(QStringLiteral(" \"\" "))));
     EXPECT_FALSE(IsEmpty(ParseFind(QStringLiteral("read"))));
+    EXPECT_FALSE(IsEmpty(ParseFind(QStringLiteral("\" \""))));
+    EXPECT_FALSE(IsEmpty(ParseFind(QStringLiteral("\t"))));
 }
 
 TEST(NextMatch, NextAndPreviousMatchRoundTheList) {
@@ -126,6 +145,23 @@ TEST(NextMatch, MatchesPastTheRowsShownCount) {
     ASSERT_TRUE(match.has_value());
     EXPECT_EQ(match->user, 1);
     EXPECT_EQ(match->entries, std::vector<std::int16_t>{31});
+}
+
+// A tab in a path is found by a tab alone, and a blank by a blank alone.
+TEST(NextMatch, ATabIsFoundAsATab) {
+    ListUsers({{"tabbed", {"[1] /tab\there: Read"}}, {"spaced", {"[1] /tab here: Read"}}});
+    struct Case {
+        const char* typed;
+        std::int16_t user;
+    };
+    for (const Case& c : {Case{"tab\there", 1}, Case{"tab here", 2}, Case{"\"b\th\" read", 1},
+                          Case{"\"b h\"", 2}}) {
+        SCOPED_TRACE(c.typed);
+        const auto match = NextMatch(ParseFind(QString::fromUtf8(c.typed)), 2, +1);
+        ASSERT_TRUE(match.has_value());
+        EXPECT_EQ(match->user, c.user);
+        EXPECT_EQ(match->total, 1);
+    }
 }
 
 TEST(NextMatch, NoUsersNoMatch) {

@@ -1,15 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Permora developers
 // SPDX-License-Identifier: MIT
 // What a screen reader reads of the window: the names, roles and descriptions of its labels, and
-// its walk through them.
+// its walk through them, the grid as a table.
 
+#include "answered_find.h"
 #include "form_main.h"
+#include "grid_columns.h"
 #include "user_list.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
 
 class FormMainAccessibilityTest : public QObject {
     Q_OBJECT
@@ -17,7 +20,9 @@ class FormMainAccessibilityTest : public QObject {
 private slots:
     void positionIsToldOnTheName();
     void cellsAreNamedWithTheirColumnForAScreenReader();
-    void readerWalksTheLabelsOnShowAlone();
+    void readerWalksTheGridAsATable_data();
+    void readerWalksTheGridAsATable();
+    void markedRowsSayWhy();
     void nameIsPressedAndLabelledForAScreenReader();
 };
 
@@ -64,32 +69,102 @@ void FormMainAccessibilityTest::cellsAreNamedWithTheirColumnForAScreenReader() {
     QVERIFY(window.Grid().LabelRoot[2]->isHidden());
 }
 
-// A screen reader walks what the window shows: "User:", the name, the twelve titles and the
-// rows of the user's entries, and neither row 0 nor the empty rows below the last entry. Every
-// label on show is walked, each where its own index says, and the grid still looks the same.
-void FormMainAccessibilityTest::readerWalksTheLabelsOnShowAlone() {
-    const Prefix prefix = Prefix::Fixture("../../examples/UserPathsReport.txt");
+// A screen reader walks "User:", the name and a table. The table holds the twelve titles as its
+// column headers, then the cells of the rows that show an entry, row by row, each where its
+// index, its row and its column say, under its title; neither row 0 nor the empty rows below
+// the last entry are in it, nor the paths past the 28 rows shown.
+void FormMainAccessibilityTest::readerWalksTheGridAsATable_data() {
+    QTest::addColumn<QString>("report");
+    QTest::newRow("five users") << "../../examples/UserPathsReport.txt";
+    QTest::newRow("a user with 30 paths") << "thirty_entries.txt";
+}
+
+void FormMainAccessibilityTest::readerWalksTheGridAsATable() {
+    QFETCH(QString, report);
+    const Prefix prefix = Prefix::Fixture(report);
     const Opened opened;
+    const UserGrid& grid = opened.window->Grid();
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(opened.window.get());
     QVERIFY(reader != nullptr);
+    QCOMPARE(reader->childCount(), 3);
+    QVERIFY(reader->child(0)->object() == grid.LabelTitle[12]);
+    QVERIFY(reader->child(1)->object() == grid.LabelUser);
+    QAccessibleInterface* table = reader->child(2);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QCOMPARE(reader->indexOfChild(table), 2);
+    QVERIFY(table->parent() == reader);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    QVERIFY(cells != nullptr);
     for (int user = 1; user <= UserCount(); ++user) {
-        const int entries = EntryCount(Users[std::size_t(user)]);
-        QCOMPARE(reader->childCount(), 2 + 12 + 12 * entries);
-        QStringList walked;
-        for (int i = 0; i < reader->childCount(); ++i) {
-            QAccessibleInterface* child = reader->child(i);
-            QCOMPARE(reader->indexOfChild(child), i);
-            QVERIFY(child->parent() == reader);
+        const int rows = std::min<int>(EntryCount(Users[std::size_t(user)]), UserGrid::kRows - 1);
+        QCOMPARE(cells->rowCount(), rows);
+        QCOMPARE(cells->columnCount(), 12);
+        QCOMPARE(table->childCount(), 12 * (1 + rows));
+        for (int i = 0; i < table->childCount(); ++i) {
+            QAccessibleInterface* child = table->child(i);
+            QVERIFY(child != nullptr);
+            QCOMPARE(table->indexOfChild(child), i);
+            QVERIFY(child->parent() == table);
             auto* label = qobject_cast<QLabel*>(child->object());
             QVERIFY(label && label->isVisible());
-            walked << label->objectName();
+            const int row = i / 12 - 1;
+            const GridColumn& column = kGridColumns[std::size_t(i % 12)];
+            if (row < 0) {
+                QCOMPARE(child->role(), QAccessible::ColumnHeader);
+                QCOMPARE(child->text(QAccessible::Name), QString::fromLatin1(column.title));
+                continue;
+            }
+            QCOMPARE(child->role(), QAccessible::Cell);
+            QCOMPARE(label->objectName(), QStringLiteral("%1_%2").arg(column.name).arg(row + 1));
+            QCOMPARE(child->text(QAccessible::Name), label->accessibleName());
+            QVERIFY(cells->cellAt(row, i % 12) == child);
+            QAccessibleTableCellInterface* cell = child->tableCellInterface();
+            QVERIFY(cell != nullptr);
+            QCOMPARE(cell->rowIndex(), row);
+            QCOMPARE(cell->columnIndex(), i % 12);
+            QCOMPARE(cell->rowExtent(), 1);
+            QCOMPARE(cell->columnExtent(), 1);
+            QVERIFY(cell->table() == table);
+            QCOMPARE(cell->columnHeaderCells(), QList<QAccessibleInterface*>{table->child(i % 12)});
         }
-        QVERIFY(walked.contains("LabelUser"));
-        QVERIFY(walked.contains(QStringLiteral("LabelPath_%1").arg(entries)));
-        QVERIFY(!walked.contains(QStringLiteral("LabelPath_%1").arg(entries + 1)));
-        QVERIFY(!walked.contains("LabelPath_0"));
+        QVERIFY(cells->cellAt(rows, 0) == nullptr);
+        QVERIFY(cells->cellAt(0, 12) == nullptr);
+        // The table stands where the titles and the rows shown stand.
+        const QRect last = grid.LabelRecurse[std::size_t(std::max(rows, 0))]->geometry();
+        QCOMPARE(table->rect(),
+                 QRect(opened.window->mapToGlobal(grid.LabelTitle[11]->geometry().topLeft()),
+                       opened.window->mapToGlobal(last.bottomRight())));
         opened.click();
     }
+}
+
+// The rows a search marks say why in their cells' descriptions, and in the table's description
+// of the row; the others say nothing, and the words go when the search ends.
+void FormMainAccessibilityTest::markedRowsSayWhy() {
+    const Prefix prefix = Prefix::Fixture("../../examples/UserPathsReport.txt");
+    const Opened opened;
+    QAccessibleInterface* table =
+        QAccessible::queryAccessibleInterface(opened.window.get())->child(2);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    auto described = [&] {
+        QStringList rows;
+        for (int row = 0; row < cells->rowCount(); ++row) {
+            const QString words = cells->rowDescription(row);
+            for (int column = 0; column < 12; ++column)
+                if (cells->cellAt(row, column)->text(QAccessible::Description) != words)
+                    return QStringList{QStringLiteral("row %1 is described unevenly").arg(row)};
+            rows << words;
+        }
+        return rows;
+    };
+    QCOMPARE(described(), QStringList({"", "", "", ""})); // alice
+    AnsweredFind person;
+    person.typed = "create dirs";
+    opened.press(Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(opened.user(), QStringLiteral("bob")); // his home path alone
+    QCOMPARE(described(), QStringList({"matches the search", ""}));
+    opened.press(Qt::Key_Escape);
+    QCOMPARE(described(), QStringList({"", ""}));
 }
 
 // The name's press action does what a click does, and "User:" is the name's label.
@@ -98,6 +173,7 @@ void FormMainAccessibilityTest::nameIsPressedAndLabelledForAScreenReader() {
     const Opened opened;
     QLabel* name = opened.window->Grid().LabelUser;
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(name);
+    QCOMPARE(reader->role(), QAccessible::Button);
     QAccessibleActionInterface* actions = reader->actionInterface();
     QVERIFY(actions != nullptr);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));

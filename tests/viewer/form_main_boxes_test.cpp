@@ -6,21 +6,26 @@
 #include "answered_box.h"
 #include "box_text.h"
 #include "failure_box.h"
+#include "find_session.h"
+#include "find_text.h"
 #include "form_main.h"
 #include "key_table.h"
 #include "licence_texts.h"
 #include "load_report.h"
 #include "navigation.h"
+#include "user_list.h"
 #include "window_fixture.h"
 
 #include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 Q_DECLARE_METATYPE(std::vector<BoxLine>)
@@ -32,10 +37,12 @@ class FormMainBoxesTest : public QObject {
 private slots:
     void cutUserIsToldInABoxAtTheFirstDisplayAlone_data();
     void cutUserIsToldInABoxAtTheFirstDisplayAlone();
+    void cutUserBoxOpensOverTheActiveWindowAfterTheLettersTypedBefore();
     void failureBoxShowsPlainTextWithOk();
     void pathsStandOnLinesOfTheirOwn_data();
     void pathsStandOnLinesOfTheirOwn();
     void failureBoxShowsThePathWhole();
+    void longSearchIsCutToFitTheScreenAndStandsWholeInTheDetails();
     void f1OpensTheAboutBox();
     void aboutBoxNamesTheLicenceTextsFound_data();
     void aboutBoxNamesTheLicenceTextsFound();
@@ -103,6 +110,43 @@ void FormMainBoxesTest::cutUserIsToldInABoxAtTheFirstDisplayAlone() {
     QCOMPARE(opened.user(), QStringLiteral("few"));
     QVERIFY(!CutNoteShown(opened));
     QCOMPARE(opened.failures.size(), 1u);
+}
+
+// At the start, the box of a cut user opens only once the window is on screen and has the
+// focus, on its name; letters typed before it opens have gone to the view's type-ahead.
+void FormMainBoxesTest::cutUserBoxOpensOverTheActiveWindowAfterTheLettersTypedBefore() {
+    const Prefix prefix = Prefix::Fixture("thirty_entries.txt");
+    struct Told {
+        bool shown = false, active = false, nameFocused = false;
+        QString user;
+    };
+    std::vector<Told> told;
+    std::unique_ptr<FormMain> window;
+    window = std::make_unique<FormMain>([&](QWidget* parent, const LoadFailure& failure) {
+        QCOMPARE(int(failure.kind), int(LoadFailure::Kind::NoSuchRow));
+        QVERIFY(parent == window.get());
+        told.push_back({window->isVisible(), window->isActiveWindow(),
+                        window->Grid().LabelUser->hasFocus(), window->Grid().LabelUser->text()});
+    });
+    QVERIFY(told.empty()); // not while the window is made
+    window->show();
+    // Typed as the window comes up: queued before the box could open.
+    QLabel* name = window->Grid().LabelUser;
+    QCoreApplication::postEvent(
+        name, new QKeyEvent(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier, QStringLiteral("f")));
+    QCoreApplication::postEvent(
+        name, new QKeyEvent(QEvent::KeyRelease, Qt::Key_F, Qt::NoModifier, QStringLiteral("f")));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTRY_COMPARE(told.size(), 1u);
+    QVERIFY(told[0].shown);
+    QVERIFY(told[0].active);
+    QVERIFY(told[0].nameFocused);
+    QCOMPARE(told[0].user, QStringLiteral("few"));
+    // Told once: neither a second activation nor the wait for one tells it again.
+    window->activateWindow();
+    QTest::qWait(1200);
+    QCOMPARE(told.size(), 1u);
 }
 
 // A failure box shows its description as it stands, never as markup, with OK alone, and its
@@ -189,6 +233,30 @@ void FormMainBoxesTest::failureBoxShowsThePathWhole() {
              qPrintable(box.text));
     QVERIFY(box.linesFit);
     QVERIFY(box.selectable);
+}
+
+// A search of 10,000 letters that matches nothing: the message cuts it, so that the box fits
+// the screen, and its details hold it whole, to be selected and copied.
+void FormMainBoxesTest::longSearchIsCutToFitTheScreenAndStandsWholeInTheDetails() {
+    ResetUsers();
+    const QString typed = QString(10000, QLatin1Char('w'));
+    const auto none = FindAgain(FindSession{ParseFind(typed), std::nullopt}, 1, +1);
+    QVERIFY(!none);
+    const AnsweredBox box;
+    ShowNoMatchBox(nullptr, none.error());
+    QVERIFY(box.fitsScreen);
+    QVERIFY(box.linesFit);
+    QVERIFY2(box.text.startsWith(QStringLiteral("Nothing matches \"%1\u2026\"")
+                                     .arg(QString(kShownSearch, QLatin1Char('w')))),
+             qPrintable(box.text.left(200)));
+    QCOMPARE(box.details, typed);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    // A short one is whole in the message, with no details.
+    const auto shortOne = FindAgain(FindSession{ParseFind("nowhere"), std::nullopt}, 1, +1);
+    const AnsweredBox again;
+    ShowNoMatchBox(nullptr, shortOne.error());
+    QVERIFY(again.text.startsWith(QStringLiteral("Nothing matches \"nowhere\"")));
+    QCOMPARE(again.details, QString());
 }
 
 // F1 tells what the program is and whose: its name and version, what it does, every key of the

@@ -31,6 +31,8 @@ private slots:
     void navigationEndsTheMarks();
     void matchesPastTheRowsShownCount();
     void typedMarkupStaysText();
+    void quotedWordsAndTabsArePathText_data();
+    void quotedWordsAndTabsArePathText();
     void ctrlCCopiesTheUserOnShow();
     void ctrlCOnAUserTooBigToCopySaysSoAndCopiesNothing();
 };
@@ -82,7 +84,7 @@ void FormMainFindCopyTest::findShowsTheNextMatchRoundTheList_data() {
     QTest::newRow("two rights") << 1 << "incoming write list" << 2 << QList<int>{2}
                                 << "Match 2 of 2 users";
     QTest::newRow("the user on show last")
-        << 4 << "logs" << 4 << QList<int>{3} << "Match 1 of 1 users for \"logs\"";
+        << 4 << "logs" << 4 << QList<int>{3} << "Match 1 of 1 user for \"logs\"";
 }
 
 void FormMainFindCopyTest::findShowsTheNextMatchRoundTheList() {
@@ -162,14 +164,20 @@ void FormMainFindCopyTest::f3BeforeAnySearchAsks() {
     QCOMPARE(person.selected, QStringLiteral("bob"));
     QCOMPARE(opened.user(), QStringLiteral("bob"));
     QCOMPARE(MarkedRows(opened), QList<int>{1});
-    // An empty search is no search: the view stays, and the last search with it.
+    // Enter on an empty search ends the search as Escape does, says nothing, and forgets it:
+    // F3 asks again, and the box offers nothing.
     person.cancel = false;
     Find(opened, person, "  ");
-    QCOMPARE(opened.user(), QStringLiteral("bob"));
-    opened.press(Qt::Key_Home);
-    opened.press(Qt::Key_F3);
     QCOMPARE(person.asked, 3);
     QCOMPARE(opened.user(), QStringLiteral("bob"));
+    QCOMPARE(MarkedRows(opened), QList<int>());
+    QVERIFY(!opened.window->Grid().LabelUser->toolTip().contains("Match"));
+    person.typed = "alice";
+    opened.press(Qt::Key_F3);
+    QCOMPARE(person.asked, 4);
+    QCOMPARE(person.offered, QString());
+    QCOMPARE(opened.user(), QStringLiteral("alice"));
+    QVERIFY(opened.noMatches.empty());
     QVERIFY(opened.failures.empty());
 }
 
@@ -293,7 +301,7 @@ void FormMainFindCopyTest::matchesPastTheRowsShownCount() {
     QCOMPARE(opened.user(), QStringLiteral("many"));
     QCOMPARE(MarkedRows(opened), QList<int>());
     QVERIFY2(name->toolTip().contains(
-                 "Match 1 of 1 users for \"dir30\": 1 path matches, past the 28 rows shown."),
+                 "Match 1 of 1 user for \"dir30\": 1 path matches, past the 28 rows shown."),
              qPrintable(name->toolTip()));
     QVERIFY(name->toolTip().contains("28 of 30 paths shown"));
     Find(opened, person, "dir2");
@@ -315,6 +323,39 @@ void FormMainFindCopyTest::typedMarkupStaysText() {
     shown.setHtml(name->toolTip());
     QVERIFY2(shown.toPlainText().contains("for \"<b>\""), qPrintable(name->toolTip()));
     QVERIFY(name->accessibleDescription().contains("for \"<b>\""));
+}
+
+// Through the box: quoted words are path text, whatever they say; a tab, pasted into the box, is
+// looked for as a tab, and a blank as a blank.
+void FormMainFindCopyTest::quotedWordsAndTabsArePathText_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::newRow("a quoted right's name") << "\"read\" write"
+                                           << "fay" << QList<int>{2};
+    QTest::newRow("a tab") << "a\tb"
+                           << "eve" << QList<int>{1};
+    QTest::newRow("a blank") << "a b"
+                             << "fay" << QList<int>{1};
+}
+
+void FormMainFindCopyTest::quotedWordsAndTabsArePathText() {
+    QFETCH(QString, typed);
+    QFETCH(QString, user);
+    QFETCH(QList<int>, rows);
+    const Prefix prefix("USERS AND THEIR ASSIGNED PATHS\r\neve\r\n  [1] /a\tb: Read\r\n"
+                        "  [1] /read: Read\r\nfay\r\n  [1] /a b: Read\r\n"
+                        "  [2] /x/read: Read Write\r\n");
+    const Opened opened;
+    AnsweredFind person;
+    Find(opened, person, typed);
+    QCOMPARE(opened.user(), user);
+    QCOMPARE(MarkedRows(opened), rows);
+    QVERIFY(opened.noMatches.empty());
+    // The box offers the search again as it was typed, the tab a tab.
+    person.cancel = true;
+    opened.press(Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(person.offered, typed);
 }
 
 // Ctrl+C puts the user on show on the clipboard, as text and as HTML, every path of it, also

@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Permora developers
 # SPDX-License-Identifier: MIT
-"""The window as a screen reader walks it through AT-SPI, on the example report: alice has two
-paths, bob one. Run by screen_reader_test.sh, which starts the program."""
+"""The window as a screen reader walks it through AT-SPI. Run by screen_reader_test.sh, which
+starts the program: on the example report (alice has two paths, bob one) with no argument, or
+with "thirty" on a report whose first user has 30 paths."""
 
 import sys
 import time
@@ -35,18 +36,63 @@ def find_window():
 
 
 def walked(window):
-    return [window[i] for i in range(window.childCount)]
+    """What a reader walks: the window's children, and the table's in their place."""
+    walk = []
+    for i in range(window.childCount):
+        child = window[i]
+        walk += [child] + ([child[k] for k in range(child.childCount)]
+                           if child.getRole() == pyatspi.ROLE_TABLE else [])
+    return walk
 
 
-def expected_walk(name, rows):
-    """What a reader walks: "User:", the name, the titles, then each path's row, a cell at a time
-    and each named with its column."""
-    walk = ["User:", name] + TITLES
+def table_of(window):
+    tables = [window[i] for i in range(window.childCount)
+              if window[i].getRole() == pyatspi.ROLE_TABLE]
+    check(len(tables) == 1, "the window holds one table: %s" % tables)
+    return tables[0].queryTable() if tables else None
+
+
+def expected_rows(rows):
+    """Each path's row, a cell at a time, each named with its column."""
+    walk = []
     for level, path, marks in rows:
         walk += ["Level: " + level, "Path: " + path]
         walk += [title + (" granted" if mark == "x" else " not granted")
                  for title, mark in zip(TITLES[2:], marks)]
     return walk
+
+
+def expected_walk(name, rows):
+    """What a reader walks: "User:", the name, then the table of the paths: the titles and each
+    path's row."""
+    return ["User:", name, "Paths"] + TITLES + expected_rows(rows)
+
+
+def check_table(window, rows):
+    """The table a reader moves through by row and column: its size, its headers, and each cell
+    where its row and column say, named as the walk names it."""
+    table = table_of(window)
+    if table is None:
+        return
+    check(table.nRows == len(rows), "%d rows, not %d" % (table.nRows, len(rows)))
+    check(table.nColumns == 12, "%d columns" % table.nColumns)
+    headers = [table.getColumnHeader(c) for c in range(12)] if rows else []
+    check(not rows or [h.name for h in headers] == TITLES,
+          "column headers: %s" % [h and h.name for h in headers])
+    check(all(h.getRole() == pyatspi.ROLE_TABLE_COLUMN_HEADER for h in headers),
+          "the headers' roles: %s" % [h.getRoleName() for h in headers])
+    names = expected_rows(rows)
+    for r in range(len(rows)):
+        for c in range(12):
+            cell = table.getAccessibleAt(r, c)
+            index = table.getIndexAt(r, c)
+            where = "the cell at row %d, column %d" % (r, c)
+            check(cell.name == names[12 * r + c], "%s is %r" % (where, cell.name))
+            check(cell.getRole() == pyatspi.ROLE_TABLE_CELL, "%s is a %s" % (where,
+                                                                       cell.getRoleName()))
+            check((table.getRowAtIndex(index), table.getColumnAtIndex(index)) == (r, c),
+                  "%s has index %d, which is at %d, %d" % (
+                      where, index, table.getRowAtIndex(index), table.getColumnAtIndex(index)))
 
 
 def drain():
@@ -57,13 +103,29 @@ def drain():
 
 
 window = find_window()
-alice = expected_walk("alice", [("1", "/home/alice", "xx..xx.x.x"),
-                                ("2", "/pub", "....x..x..")])
+if sys.argv[1:] == ["thirty"]:
+    # The first 28 of many's paths are the table's rows, and the box that says so opens over the
+    # window, which stays walked as a table.
+    rows = [(str(k % 9 + 1), "/dir%02d" % k, "....x..x..") for k in range(1, 29)]
+    check_table(window, rows)
+    app = window.getApplication()
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline and not [w for w in app if w and w.name == "Permora"]:
+        time.sleep(0.05)
+    boxes = [w for w in app if w and w.name == "Permora"]
+    check(boxes, "no box says that many's paths are cut")
+    said = [boxes[0][i].name for i in range(boxes[0].childCount)] if boxes else []
+    check(any("30 paths" in text for text in said), "the box says: %s" % said)
+    sys.exit(1 if failures else 0)
+
+ALICE = [("1", "/home/alice", "xx..xx.x.x"), ("2", "/pub", "....x..x..")]
+alice = expected_walk("alice", ALICE)
 bob = expected_walk("bob", [("3", "/home/bob", ".x..x.....")])
 
 # Each cell names its column, row by row; row 0 and the rows past the last path are not walked.
 before = walked(window)
 check([c.name for c in before] == alice, "alice's walk: %s" % [c.name for c in before])
+check_table(window, ALICE)
 
 # "User:" labels the name.
 title, name = before[0], before[1]
@@ -71,6 +133,7 @@ labelled_by = [(r.getRelationType(), r.getTarget(0)) for r in name.getRelationSe
 check((pyatspi.RELATION_LABELLED_BY, title) in labelled_by, "the name is labelled by 'User:'")
 label_for = [(r.getRelationType(), r.getTarget(0)) for r in title.getRelationSet()]
 check((pyatspi.RELATION_LABEL_FOR, name) in label_for, "'User:' is the name's label")
+check(name.getRole() == pyatspi.ROLE_PUSH_BUTTON, "the name is a %s" % name.getRoleName())
 
 # Pressing the name steps to the next user, and tells a reader of what changed alone.
 action = name.queryAction()

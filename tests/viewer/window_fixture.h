@@ -94,6 +94,8 @@ struct Opened {
             [this](QWidget*, const NoMatch& none) { noMatches.push_back(none.message); });
         window->show();
         activate();
+        // The box of a user cut at the start is told once the window is active.
+        QCoreApplication::processEvents();
     }
     // Gives the window the activation back, as a window manager does when a box of the window
     // closes; the offscreen platform has none to do it.
