@@ -122,7 +122,6 @@ FormMain::FormMain(FailureReport reportFailure, Clock clock, NoMatchReport repor
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setAttribute(Qt::WA_QuitOnClose);
     setFixedSize(Pixels(kClientWidth), Pixels(kClientHeight));
-    KeepOutOfTaskBar(*this);
     m_showNext = AddCommand(Command::Next, QStringLiteral("Next user"), &FormMain::ShowNextUser);
     AddCommand(Command::Previous, QStringLiteral("Previous user"), &FormMain::ShowPreviousUser);
     AddCommand(Command::First, QStringLiteral("First user"), &FormMain::ShowFirstUser);
@@ -133,9 +132,7 @@ FormMain::FormMain(FailureReport reportFailure, Clock clock, NoMatchReport repor
     AddCommand(Command::EndFind, QStringLiteral("End the search"), &FormMain::EndFind);
     AddCommand(Command::Copy, QStringLiteral("Copy"), &FormMain::CopyUserOnShow);
     AddCommand(Command::Reload, QStringLiteral("Reload"), &FormMain::Reload);
-    QAction* about =
-        AddCommand(Command::About, QStringLiteral("About Permora"), &FormMain::ShowAbout);
-    AddAboutToSystemMenu(*this, [about] { about->trigger(); });
+    m_about = AddCommand(Command::About, QStringLiteral("About Permora"), &FormMain::ShowAbout);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(64, 64, 64));
@@ -188,11 +185,30 @@ FormMain::FormMain(FailureReport reportFailure, Clock clock, NoMatchReport repor
     for (const QLabel* title : m_grid.LabelTitle)
         rooms.push_back({title->text(), title->contentsRect().width()});
     const QFont titleFont = FitTitleFont(rooms);
-    for (QLabel* title : m_grid.LabelTitle)
+    for (std::size_t index = 0; index < m_grid.LabelTitle.size(); ++index) {
+        QLabel* title = m_grid.LabelTitle[index];
         title->setFont(titleFont);
+        // On a whole pixel, its letters a pixel clear of both sides; where nothing fits that
+        // well, centred.
+        if (const auto indent = TitleIndent(titleFont, rooms[index])) {
+            title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            title->setContentsMargins(1 + *indent, 1, 1, 1);
+        }
+    }
 
     m_paint = PlanGridPaint(cells);
     LoadAndShow();
+}
+
+// The task bar's and the system menu's calls need the native window, which they make: made
+// before the labels, it would have every label made after it cost many times more.
+void FormMain::setVisible(bool visible) {
+    if (visible && !m_nativeReady) {
+        m_nativeReady = true;
+        KeepOutOfTaskBar(*this);
+        AddAboutToSystemMenu(*this, [about = m_about] { about->trigger(); });
+    }
+    QWidget::setVisible(visible);
 }
 
 void FormMain::paintEvent(QPaintEvent*) {

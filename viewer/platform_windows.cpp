@@ -87,8 +87,12 @@ void KeepOutOfTaskBar(QWidget& window) {
     if (!OnWindowsPlatform())
         return;
     // A hidden owner shows nothing of its own. It lives as long as the window, which owns it.
+    // A tool window, because Qt for Windows asks the graphics card which screen suits OpenGL
+    // before it places a new window of the plain window type, and that asks Direct3D, which
+    // starts OpenGL under Wine: a third of the start-up, for a window never shown.
     auto* owner = new QWindow;
     static_cast<QObject*>(owner)->setParent(&window);
+    owner->setFlags(Qt::Tool);
     owner->create();
     window.winId(); // the window's own native window, to give the owner to
     QWindow* handle = window.windowHandle();
