@@ -16,6 +16,7 @@
 #include "user_copy.h"
 #include "user_list.h"
 #include "user_view.h"
+#include "window_frame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -114,12 +115,9 @@ FormMain::FormMain(FailureReport reportFailure, Clock clock, NoMatchReport repor
       m_clock(std::move(clock)) {
     ExposeToScreenReaders();
     setObjectName(QStringLiteral("FormMain"));
-    setWindowTitle(QStringLiteral("Permora for WAR-FTP"));
-    // A fixed dialog frame with a normal caption and a close button, without maximise, kept out
-    // of the task bar. Not a tool window: its small caption is a palette's, and window
-    // managers do not give a palette the focus.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(WindowCaption());
+    // Kept out of the task bar as well (setVisible).
+    setWindowFlags(kWindowFrame);
     setAttribute(Qt::WA_QuitOnClose);
     setFixedSize(Pixels(kClientWidth), Pixels(kClientHeight));
     m_showNext = AddCommand(Command::Next, QStringLiteral("Next user"), &FormMain::ShowNextUser);
@@ -184,13 +182,13 @@ FormMain::FormMain(FailureReport reportFailure, Clock clock, NoMatchReport repor
     std::vector<TitleRoom> rooms;
     for (const QLabel* title : m_grid.LabelTitle)
         rooms.push_back({title->text(), title->contentsRect().width()});
-    const QFont titleFont = FitTitleFont(rooms);
+    const TitleFit fit = FitTitleFont(rooms);
     for (std::size_t index = 0; index < m_grid.LabelTitle.size(); ++index) {
         QLabel* title = m_grid.LabelTitle[index];
-        title->setFont(titleFont);
+        title->setFont(fit.font);
         // On a whole pixel, its letters a pixel clear of both sides; where nothing fits that
         // well, centred.
-        if (const auto indent = TitleIndent(titleFont, rooms[index])) {
+        if (const std::optional<int> indent = fit.indents[index]) {
             title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             title->setContentsMargins(1 + *indent, 1, 1, 1);
         }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QGlyphRun>
+#include <QHash>
 #include <QGuiApplication>
 #include <QPainterPath>
 #include <QRawFont>
@@ -13,6 +14,8 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <numeric>
 #include <optional>
 
 namespace {
@@ -46,25 +49,10 @@ QFont Bold(const QString& family, double points) {
     return font;
 }
 
-bool AllFit(const QFont& font, std::span<const TitleRoom> titles) {
-    return std::ranges::all_of(
-        titles, [&](const TitleRoom& title) { return TitleIndent(font, title).has_value(); });
-}
+// The ink of a font's letters by glyph, as the titles of one size share most of their letters.
+using InkOfGlyphs = QHash<quint32, QRectF>;
 
-// The largest of the face's sizes at which every title fits, if any, trying them from the
-// largest down. Each size tried loads the face anew, which start-up feels: only the sizes that
-// draw differently are tried (TitleSizesOf), three at 96 dpi, and a face that cannot fit costs
-// those few loads, a bitmap face that has no size in the range none.
-std::optional<QFont> LargestFitting(const QString& face, std::span<const TitleRoom> titles) {
-    for (const double points : TitleSizesOf(face))
-        if (QFont font = Bold(face, points); AllFit(font, titles))
-            return font;
-    return std::nullopt;
-}
-
-} // namespace
-
-std::optional<int> TitleIndent(const QFont& font, const TitleRoom& title) {
+std::optional<int> Indent(const QFont& font, const TitleRoom& title, InkOfGlyphs& inks) {
     // The letters' ink, from their outlines where the font engine places them, from the text's
     // start: the engines' own boxes of a letter are rounded out to whole pixels (FreeType) or
     // start at the text's start whatever the first letter's bearing (the metrics').
@@ -80,14 +68,18 @@ std::optional<int> TitleIndent(const QFont& font, const TitleRoom& title) {
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            // A bitmap face has no outlines: its box is its pixels.
-            QRectF ink = raw.pathForGlyph(glyphs[i]).boundingRect();
-            if (ink.isEmpty())
-                ink = raw.boundingRect(glyphs[i]);
-            if (ink.isEmpty())
+            auto known = inks.find(glyphs[i]);
+            if (known == inks.end()) {
+                // A bitmap face has no outlines: its box is its pixels.
+                QRectF ink = raw.pathForGlyph(glyphs[i]).boundingRect();
+                if (ink.isEmpty())
+                    ink = raw.boundingRect(glyphs[i]);
+                known = inks.insert(glyphs[i], ink);
+            }
+            if (known->isEmpty())
                 continue;
-            const double left = positions[i].x() + ink.left();
-            const double right = positions[i].x() + ink.right();
+            const double left = positions[i].x() + known->left();
+            const double right = positions[i].x() + known->right();
             inkLeft = any ? std::min(inkLeft, left) : left;
             inkRight = any ? std::max(inkRight, right) : right;
             any = true;
@@ -106,6 +98,39 @@ std::optional<int> TitleIndent(const QFont& font, const TitleRoom& title) {
         return std::nullopt;
     const double centred = (title.width - advance) / 2;
     return std::clamp(static_cast<int>(std::lround(centred)), lowest, highest);
+}
+
+// The titles' indents in the font, in their order, if every title has one. `order` holds the
+// titles' places, the most crowded first: a size too large then costs one title's layout.
+std::optional<std::vector<std::optional<int>>>
+AllFit(const QFont& font, std::span<const TitleRoom> titles, std::span<const std::size_t> order) {
+    InkOfGlyphs inks;
+    std::vector<std::optional<int>> indents(titles.size());
+    for (const std::size_t at : order)
+        if (!(indents[at] = Indent(font, titles[at], inks)))
+            return std::nullopt;
+    return indents;
+}
+
+// The largest of the face's sizes at which every title fits, if any, trying them from the
+// largest down. Each size tried loads the face anew, which start-up feels: only the sizes that
+// draw differently are tried (TitleSizesOf), three at 96 dpi, and a face that cannot fit costs
+// those few loads, a bitmap face that has no size in the range none.
+std::optional<TitleFit> LargestFitting(const QString& face, std::span<const TitleRoom> titles,
+                                       std::span<const std::size_t> order) {
+    for (const double points : TitleSizesOf(face)) {
+        QFont font = Bold(face, points);
+        if (auto indents = AllFit(font, titles, order))
+            return TitleFit{std::move(font), std::move(*indents)};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<int> TitleIndent(const QFont& font, const TitleRoom& title) {
+    InkOfGlyphs inks;
+    return Indent(font, title, inks);
 }
 
 QList<double> TitleSizesOf(const QString& face) {
@@ -129,8 +154,14 @@ QList<double> TitleSizesOf(const QString& face) {
     return sizes;
 }
 
-QFont FitTitleFont(std::span<const TitleRoom> titles, const QStringList& faces) {
+TitleFit FitTitleFont(std::span<const TitleRoom> titles, const QStringList& faces) {
     AddFacesBesideTheProgram();
+    // The most crowded titles first, by letters to room.
+    std::vector<std::size_t> order(titles.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, std::greater<>(), [&](std::size_t at) {
+        return static_cast<double>(titles[at].text.size()) / std::max(titles[at].width, 1);
+    });
     // Looked up in the list of faces Qt has read anyway: asking whether a family exists
     // resolves it as an alias first, which costs a font match.
     const QStringList families = QFontDatabase::families();
@@ -141,20 +172,24 @@ QFont FitTitleFont(std::span<const TitleRoom> titles, const QStringList& faces) 
     for (const QString& face : faces) {
         if (!installed(face))
             continue;
-        if (auto font = LargestFitting(face, titles))
-            return *font;
+        if (auto fit = LargestFitting(face, titles, order))
+            return std::move(*fit);
         if (QFontDatabase::isSmoothlyScalable(face))
             narrowest = face;
     }
     const QString desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    if (auto font = LargestFitting(desktop, titles))
-        return *font;
+    if (auto fit = LargestFitting(desktop, titles, order))
+        return std::move(*fit);
     const QString face = narrowest.isEmpty() ? desktop : narrowest;
     const QList<double> sizes = TitleSizesOf(face);
-    return Bold(face, sizes.isEmpty() ? kSmallest : sizes.back());
+    TitleFit fit{Bold(face, sizes.isEmpty() ? kSmallest : sizes.back()), {}};
+    InkOfGlyphs inks;
+    for (const TitleRoom& title : titles)
+        fit.indents.push_back(Indent(fit.font, title, inks));
+    return fit;
 }
 
-QFont FitTitleFont(std::span<const TitleRoom> titles) {
-    return FitTitleFont(
-        titles, {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans Narrow")});
+TitleFit FitTitleFont(std::span<const TitleRoom> titles) {
+    return FitTitleFont(titles, {QStringLiteral("MS Sans Serif"),
+                                 QStringLiteral("Liberation Sans Narrow")});
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <optional>
 #include <span>
+#include <vector>
 
 // A title label's text and the width inside its border, in pixels.
 struct TitleRoom {
@@ -27,11 +28,15 @@ std::optional<int> TitleIndent(const QFont& font, const TitleRoom& title);
 // else the desktop's own face. Where nothing fits, the last of `faces` the system has drawn at
 // any size, the narrowest, at its smallest size. The titles are measured with the hinting the
 // platform draws all text with (ChooseFontRendering in platform.h).
-QFont FitTitleFont(std::span<const TitleRoom> titles, const QStringList& faces);
+struct TitleFit {
+    QFont font;
+    std::vector<std::optional<int>> indents; // TitleIndent of each title, in their order
+};
+TitleFit FitTitleFont(std::span<const TitleRoom> titles, const QStringList& faces);
 
 // The faces the program tries: "MS Sans Serif" where it exists and fits, else the narrow
 // "Liberation Sans Narrow", which the Windows program brings along.
-QFont FitTitleFont(std::span<const TitleRoom> titles);
+TitleFit FitTitleFont(std::span<const TitleRoom> titles);
 
 // The sizes, largest first, at which a face is tried. Fonts are drawn at whole pixel sizes:
 // of the steps of 0.25 points from 8.25 to 6.5, only the largest of those that round to one

@@ -63,7 +63,7 @@ void TitleFontTest::firstFaceThatFitsIsTaken() {
     if (wide.isEmpty())
         QSKIP("no face wider than the narrow one here");
     const std::vector<TitleRoom> rooms = GridTitles(200);
-    const QFont font = FitTitleFont(rooms, {wide, kNarrow});
+    const QFont font = FitTitleFont(rooms, {wide, kNarrow}).font;
     QCOMPARE(QFontInfo(font).family(), wide);
     QCOMPARE(font.pointSizeF(), 8.25);
     QVERIFY(font.bold());
@@ -74,20 +74,20 @@ void TitleFontTest::narrowFaceWhereTheFirstIsTooWide() {
     if (wide.isEmpty())
         QSKIP("no face wider than the narrow one here");
     const std::vector<TitleRoom> rooms = GridTitles();
-    QCOMPARE(QFontInfo(FitTitleFont(rooms, {wide, kNarrow})).family(), kNarrow);
+    QCOMPARE(QFontInfo(FitTitleFont(rooms, {wide, kNarrow}).font).family(), kNarrow);
 }
 
 // At its smallest pixel size, which is the largest of the point sizes that give it.
 void TitleFontTest::nothingFitsGivesTheNarrowestAtTheSmallest() {
     const std::vector<TitleRoom> rooms = {{QStringLiteral("Remove Dirs?"), 5}};
-    const QFont font = FitTitleFont(rooms, {WideFace(), kNarrow});
+    const QFont font = FitTitleFont(rooms, {WideFace(), kNarrow}).font;
     QCOMPARE(QFontInfo(font).family(), kNarrow);
     QCOMPARE(font.pointSizeF(), TitleSizesOf(kNarrow).back());
 }
 
 void TitleFontTest::faceMissingIsPassedOver() {
     const std::vector<TitleRoom> rooms = GridTitles();
-    const QFont font = FitTitleFont(rooms, {QStringLiteral("No Such Face Anywhere"), kNarrow});
+    const QFont font = FitTitleFont(rooms, {QStringLiteral("No Such Face Anywhere"), kNarrow}).font;
     QCOMPARE(QFontInfo(font).family(), kNarrow);
 }
 
