@@ -137,6 +137,8 @@ FormMain::FormMain(FailureReport reportFailure, Clock clock, NoMatchReport repor
     palette.setColor(QPalette::WindowText, TextColourOf(TextColour::Light));
     setPalette(palette);
 
+    // Polished before its labels exist, so that showing it polishes only the labels on show.
+    ensurePolished();
     std::vector<QRect> cells; // where every label stands
     auto newTitle = [&](int index, const char* text, int left, int top, int width,
                         TextColour colour) {
@@ -175,6 +177,11 @@ FormMain::FormMain(FailureReport reportFailure, Clock clock, NoMatchReport repor
             // same, and a screen reader does not walk it: row 0 is never written, and the
             // rows past a user's last entry are hidden while they stay empty.
             cell->hide();
+            // Polished when first shown, as a hidden label need not be: every widget asks to be
+            // polished when it is made, and the window polishes its children when it is shown,
+            // but the window is polished already (above), and each label's own request is
+            // dropped here. Polishing all 362 labels was a tenth of the start-up on Windows.
+            QCoreApplication::removePostedEvents(cell, QEvent::PolishRequest);
         }
     }
 

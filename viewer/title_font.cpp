@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QGlyphRun>
-#include <QHash>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainterPath>
 #include <QRawFont>
 #include <QScreen>
@@ -190,6 +190,6 @@ TitleFit FitTitleFont(std::span<const TitleRoom> titles, const QStringList& face
 }
 
 TitleFit FitTitleFont(std::span<const TitleRoom> titles) {
-    return FitTitleFont(titles, {QStringLiteral("MS Sans Serif"),
-                                 QStringLiteral("Liberation Sans Narrow")});
+    return FitTitleFont(
+        titles, {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans Narrow")});
 }

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -24,6 +25,7 @@ private slots:
     void titlesReadWhole();
     void titlesKeepAPixelClear();
     void titlesAreTheLargestThatFit();
+    void onlyTheLabelsOnShowArePolished();
     void nameHasTheFocusAndShowsIt();
     void focusCueStaysClearOfTheName_data();
     void focusCueStaysClearOfTheName();
@@ -163,6 +165,32 @@ void FormMainLookTest::titlesAreTheLargestThatFit() {
         allFit = allFit && TitleIndent(larger, {title->text(), title->width() - 2}).has_value();
     QVERIFY2(!allFit,
              qPrintable(QStringLiteral("all titles fit at %1 pt too").arg(larger.pointSizeF())));
+}
+
+// The style polishes a label when it is first shown: the rows past the user's last path and
+// row 0 are left as they are made until a user fills them, however long the window runs.
+void FormMainLookTest::onlyTheLabelsOnShowArePolished() {
+    const Prefix prefix = Prefix::Fixture("example.txt"); // alice: two paths; bob: one
+    const Opened opened;
+    QCoreApplication::processEvents();
+    const UserGrid& grid = opened.window->Grid();
+    auto polished = [](const QLabel* label) {
+        return label->testAttribute(Qt::WA_WState_Polished);
+    };
+    QVERIFY(polished(grid.LabelUser));
+    QVERIFY(polished(grid.LabelTitle[12]));
+    for (const GridColumn& column : kGridColumns) {
+        const UserGrid::Column& labels = grid.*column.labels;
+        QVERIFY(polished(grid.LabelTitle[static_cast<std::size_t>(column.titleIndex)]));
+        QVERIFY(!polished(labels[0]));
+        QVERIFY(polished(labels[1]) && polished(labels[2]));
+        for (std::size_t row = 3; row < labels.size(); ++row)
+            QVERIFY2(!polished(labels[row]), column.name);
+    }
+    opened.press(Qt::Key_Space); // bob, one path: alice's second row stays polished, hidden
+    QCoreApplication::processEvents();
+    QVERIFY(grid.LabelPath[2]->isHidden() && polished(grid.LabelPath[2]));
+    QVERIFY(!polished(grid.LabelPath[3]));
 }
 
 // The keys work without a click first, and the name shows that it has them: the label's look
