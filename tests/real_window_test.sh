@@ -91,8 +91,8 @@ state=$(xprop -id "$window" _NET_WM_STATE)
 grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$state" ||
     fail "the window does not ask to stay out of the task bar: $state"
 # Under Wine, Windows' own view: the window is owned, by a window never shown, and keeps its
-# caption (tests/window_owner.cpp, built with the Windows program's tests).
-owner_check=${PERMORA_WINDOW_OWNER:-$ROOT/$BUILD_WINDOWS/tests/window_owner.exe}
+# caption (tools/window_owner.cpp, built beside the Windows program).
+owner_check=$ROOT/$BUILD_WINDOWS/tools/window_owner.exe
 owned() {
     [[ $program == *.zip || $program == *.exe ]] || return 0
     [ -f "$owner_check" ] || fail "no $owner_check to ask Windows about the window's owner"
