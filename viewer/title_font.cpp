@@ -14,9 +14,9 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -159,8 +159,11 @@ TitleFit FitTitleFont(std::span<const TitleRoom> titles, const QStringList& face
     // The most crowded titles first, by letters to room.
     std::vector<std::size_t> order(titles.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::ranges::stable_sort(order, std::greater<>(), [&](std::size_t at) {
+    auto crowding = [&](std::size_t at) {
         return static_cast<double>(titles[at].text.size()) / std::max(titles[at].width, 1);
+    };
+    std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
+        return std::pair(-crowding(a), a) < std::pair(-crowding(b), b);
     });
     // Looked up in the list of faces Qt has read anyway: asking whether a family exists
     // resolves it as an alias first, which costs a font match.
