@@ -70,6 +70,12 @@ await() {
 
 await "the window was never painted" test "$(pixel 0 0)" = "#404040"
 
+# Every title a pixel clear of its label's border on either side (title_margins_test.sh
+# checks the Windows program at larger scales too).
+import -window "$window" -depth 8 "ppm:$work/window.ppm"
+python3 "$(dirname "$0")/title_margins.py" "$work/window.ppm" 1 >"$work/margins.txt" ||
+    fail "a title stands too close to its label's border: $(cat "$work/margins.txt")"
+
 geometry=$(xwininfo -id "$window")
 grep -q 'Width: 804$' <<<"$geometry" || fail "client area is not 804 wide: $geometry"
 grep -q 'Height: 508$' <<<"$geometry" || fail "client area is not 508 high: $geometry"
@@ -85,6 +91,18 @@ if grep -q MAXIMIZE <<<"$actions"; then fail "the window can be maximised: $acti
 state=$(xprop -id "$window" _NET_WM_STATE)
 grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$state" ||
     fail "the window does not ask to stay out of the task bar: $state"
+# Under Wine, Windows' own view: the window is owned, by a window never shown, and keeps its
+# caption (tools/window_owner.cpp, built beside the Windows program).
+owner_check=$ROOT/$BUILD_WINDOWS/tools/window_owner.exe
+owned() {
+    [[ $program == *.zip || $program == *.exe ]] || return 0
+    [ -f "$owner_check" ] || fail "no $owner_check to ask Windows about the window's owner"
+    local found
+    found=$(wine "$owner_check" "$caption" 2>&1 | tr -d '\r') ||
+        fail "the window is not kept out of the task bar as Windows does it: $found"
+    echo "$1: $found"
+}
+owned "as it opened"
 icon=$(xprop -id "$window" _NET_WM_ICON)
 grep -q 'Icon (16 x 16)' <<<"$icon" || fail "the window carries no icon of its own: ${icon:0:200}"
 
@@ -206,6 +224,8 @@ copied_text() { [ "$(env QT_QPA_PLATFORM=xcb "$reader" 2>/dev/null | tr -d '\r')
 copied_html() { env QT_QPA_PLATFORM=xcb "$reader" --html 2>/dev/null | grep -q '<td>/home/alice</td>'; }
 await "Ctrl+C did not put alice on the clipboard as text" copied_text
 await "Ctrl+C did not put alice on the clipboard as HTML" copied_html
+
+owned "after the boxes"
 
 # Closing as the window manager's close button does.
 wmctrl -c "$caption"

@@ -17,6 +17,7 @@
 #include "user_copy.h"
 #include "user_list.h"
 #include "user_view.h"
+#include "window_frame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -116,15 +117,11 @@ FormMain::FormMain(FailureReport reportFailure, Clock clock, NoMatchReport repor
       m_clock(std::move(clock)) {
     ExposeToScreenReaders();
     setObjectName(QStringLiteral("FormMain"));
-    setWindowTitle(QStringLiteral("Permora for WAR-FTP"));
-    // A fixed dialog frame with a normal caption and a close button, without maximise, kept out
-    // of the task bar. Not a tool window: its small caption is a palette's, and window
-    // managers do not give a palette the focus.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(WindowCaption());
+    // Kept out of the task bar as well (setVisible).
+    setWindowFlags(kWindowFrame);
     setAttribute(Qt::WA_QuitOnClose);
     setFixedSize(Pixels(kClientWidth), Pixels(kClientHeight));
-    KeepOutOfTaskBar(*this);
     m_showNext = AddCommand(Command::Next, QStringLiteral("Next user"), &FormMain::ShowNextUser);
     AddCommand(Command::Previous, QStringLiteral("Previous user"), &FormMain::ShowPreviousUser);
     AddCommand(Command::First, QStringLiteral("First user"), &FormMain::ShowFirstUser);
@@ -135,15 +132,15 @@ FormMain::FormMain(FailureReport reportFailure, Clock clock, NoMatchReport repor
     AddCommand(Command::EndFind, QStringLiteral("End the search"), &FormMain::EndFind);
     AddCommand(Command::Copy, QStringLiteral("Copy"), &FormMain::CopyUserOnShow);
     AddCommand(Command::Reload, QStringLiteral("Reload"), &FormMain::Reload);
-    QAction* about =
-        AddCommand(Command::About, QStringLiteral("About Permora"), &FormMain::ShowAbout);
-    AddAboutToSystemMenu(*this, [about] { about->trigger(); });
+    m_about = AddCommand(Command::About, QStringLiteral("About Permora"), &FormMain::ShowAbout);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(64, 64, 64));
     palette.setColor(QPalette::WindowText, TextColourOf(TextColour::Light));
     setPalette(palette);
 
+    // Polished before its labels exist, so that showing it polishes only the labels on show.
+    ensurePolished();
     std::vector<QRect> cells; // where every label stands
     auto newTitle = [&](int index, const char* text, int left, int top, int width,
                         TextColour colour) {
@@ -182,6 +179,11 @@ FormMain::FormMain(FailureReport reportFailure, Clock clock, NoMatchReport repor
             // same, and a screen reader does not walk it: row 0 is never written, and the
             // rows past a user's last entry are hidden while they stay empty.
             cell->hide();
+            // Polished when first shown, as a hidden label need not be: every widget asks to be
+            // polished when it is made, and the window polishes its children when it is shown,
+            // but the window is polished already (above), and each label's own request is
+            // dropped here. Polishing all 362 labels was a tenth of the start-up on Windows.
+            QCoreApplication::removePostedEvents(cell, QEvent::PolishRequest);
         }
     }
 
@@ -189,12 +191,31 @@ FormMain::FormMain(FailureReport reportFailure, Clock clock, NoMatchReport repor
     std::vector<TitleRoom> rooms;
     for (const QLabel* title : m_grid.LabelTitle)
         rooms.push_back({title->text(), title->contentsRect().width()});
-    const QFont titleFont = FitTitleFont(rooms);
-    for (QLabel* title : m_grid.LabelTitle)
-        title->setFont(titleFont);
+    const TitleFit fit = FitTitleFont(rooms);
+    for (std::size_t index = 0; index < m_grid.LabelTitle.size(); ++index) {
+        QLabel* title = m_grid.LabelTitle[index];
+        title->setFont(fit.font);
+        // On a whole pixel, its letters a pixel clear of both sides; where nothing fits that
+        // well, centred.
+        if (const std::optional<int> indent = fit.indents[index]) {
+            title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            title->setContentsMargins(1 + *indent, 1, 1, 1);
+        }
+    }
 
     m_paint = PlanGridPaint(cells);
     LoadAndShow();
+}
+
+// The task bar's and the system menu's calls need the native window, which they make: made
+// before the labels, it would have every label made after it cost many times more.
+void FormMain::setVisible(bool visible) {
+    if (visible && !m_nativeReady) {
+        m_nativeReady = true;
+        KeepOutOfTaskBar(*this);
+        AddAboutToSystemMenu(*this, [about = m_about] { about->trigger(); });
+    }
+    QWidget::setVisible(visible);
 }
 
 void FormMain::paintEvent(QPaintEvent*) {

@@ -42,6 +42,10 @@ public:
     // user on show.
     const UserGrid& Grid() const { return m_grid; }
 
+    // Shown the first time, the window first asks to stay out of the task bar and adds to its
+    // system menu: just before it is shown, once its labels exist.
+    void setVisible(bool visible) override;
+
 private slots:
     // The commands, one slot each, in the key table's order.
     void ShowNextUser();
@@ -95,6 +99,8 @@ private:
 
     UserGrid m_grid;
     QAction* m_showNext = nullptr; // what a click on the name and a reader's press do
+    QAction* m_about = nullptr;    // F1, also in the system menu
+    bool m_nativeReady = false;    // the task bar and the system menu have been told
     FailureReport m_reportFailure;
     NoMatchReport m_reportNoMatch;
     Clock m_clock;

@@ -10,7 +10,6 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QWidget>
-#include <QWindow>
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -82,22 +81,48 @@ void ChooseFontRendering() {
     QApplication::setFont(font);
 }
 
-// A top-level window with an owner gets no task-bar button.
+// Windows gives no task-bar button to a top-level window that has an owner, and keeps its
+// caption as it is. The owner is a window of the system's plain STATIC class that is never
+// shown: a window Qt made for it would cost a second Qt window at start, and one of Qt's plain
+// window type also a probe of the graphics card (Direct3D, which starts OpenGL under Wine). Qt
+// sets a window's owner from its transient parent each time it shows it, to none here, so the
+// owner is given after that, as Windows tells the window it is about to be shown
+// (WM_SHOWWINDOW) and before it is: when the task bar looks at it, it has its owner.
+namespace {
+struct OwnerAtShow : QAbstractNativeEventFilter {
+    HWND window;
+    HWND owner;
+
+    OwnerAtShow(HWND shown, HWND hidden) : window(shown), owner(hidden) {}
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != QByteArrayLiteral("windows_generic_MSG"))
+            return false;
+        const auto* msg = static_cast<const MSG*>(message);
+        if (msg->hwnd == window && msg->message == WM_SHOWWINDOW && msg->wParam != 0 &&
+            GetWindow(window, GW_OWNER) != owner)
+            SetWindowLongPtrW(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+        return false; // Qt goes on to show it
+    }
+};
+} // namespace
+
 void KeepOutOfTaskBar(QWidget& window) {
     if (!OnWindowsPlatform())
         return;
-    // A hidden owner shows nothing of its own. It lives as long as the window, which owns it.
-    auto* owner = new QWindow;
-    static_cast<QObject*>(owner)->setParent(&window);
-    owner->create();
-    window.winId(); // the window's own native window, to give the owner to
-    QWindow* handle = window.windowHandle();
-    handle->setTransientParent(owner);
-    // Qt does not count an owned window as the program's last one, so closing it would leave
-    // the program running unseen: its closing ends the program here, as it does elsewhere.
-    QObject::connect(handle, &QWindow::visibleChanged, owner, [](bool visible) {
-        if (!visible)
-            QCoreApplication::quit();
+    HWND owner = CreateWindowExW(0, L"STATIC", nullptr, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    if (owner == nullptr)
+        return;
+    const auto handle = reinterpret_cast<HWND>(window.winId());
+    // Both live as long as the window. The owner goes after it: Windows would take the window
+    // with it, behind Qt's back.
+    auto* filter = new OwnerAtShow(handle, owner);
+    QCoreApplication::instance()->installNativeEventFilter(filter);
+    QObject::connect(&window, &QObject::destroyed, [filter] {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->removeNativeEventFilter(filter);
+        DestroyWindow(filter->owner);
+        delete filter;
     });
 }
 

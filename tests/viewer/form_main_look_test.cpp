@@ -3,16 +3,19 @@
 // How the window looks: where its labels stand, the titles' font, and the focus on the name.
 
 #include "form_main.h"
+#include "title_font.h"
 #include "window_fixture.h"
 
 #include <QApplication>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <cstdlib>
 
 class FormMainLookTest : public QObject {
     Q_OBJECT
@@ -20,7 +23,9 @@ class FormMainLookTest : public QObject {
 private slots:
     void labelsStandWhereTheGridSays();
     void titlesReadWhole();
+    void titlesKeepAPixelClear();
     void titlesAreTheLargestThatFit();
+    void onlyTheLabelsOnShowArePolished();
     void nameHasTheFocusAndShowsIt();
     void focusCueStaysClearOfTheName_data();
     void focusCueStaysClearOfTheName();
@@ -95,33 +100,97 @@ void FormMainLookTest::titlesReadWhole() {
     QVERIFY(font.pointSizeF() >= 6.5);
     for (QLabel* title : opened.window->Grid().LabelTitle) {
         QCOMPARE(title->font(), font);
+        const int room = title->width() - 2;
         const int advance = QFontMetrics(title->font()).horizontalAdvance(title->text());
-        QVERIFY2(advance <= title->contentsRect().width(),
-                 qPrintable(QStringLiteral("\"%1\" needs %2 px, its label has %3")
-                                .arg(title->text())
-                                .arg(advance)
-                                .arg(title->contentsRect().width())));
+        QVERIFY2(advance <= room, qPrintable(QStringLiteral("\"%1\" needs %2 px, its label has %3")
+                                                 .arg(title->text())
+                                                 .arg(advance)
+                                                 .arg(room)));
     }
     // The grid's own text keeps the window's regular font.
     QVERIFY(!opened.window->Grid().LabelPath[1]->font().bold());
 }
 
-// One step up from the titles' size, some title would no longer fit: the window takes the
-// largest size that fits, however it comes to it.
+// As drawn, every title's letters stand clear of its label's border by a pixel of the grey
+// ground on either side, and as far from the one as from the other, give or take a pixel.
+// Where no face fits so, as the narrow face hinted whole by the offscreen platform under Wine
+// does not, the titles stand centred as near as they can, which the real window's tests see.
+void FormMainLookTest::titlesKeepAPixelClear() {
+    const Prefix prefix = Prefix::Missing();
+    const Opened opened;
+    for (QLabel* title : opened.window->Grid().LabelTitle)
+        if (!TitleIndent(title->font(), {title->text(), title->width() - 2}))
+            QSKIP(qPrintable(QStringLiteral("no face here fits \"%1\" with a pixel to spare")
+                                 .arg(title->text())));
+    const QImage shot = opened.window->grab().toImage();
+    const QColor ground(128, 128, 128);
+    for (QLabel* title : opened.window->Grid().LabelTitle) {
+        const QRect inside = title->geometry().adjusted(1, 1, -1, -1);
+        int first = -1;
+        int last = -1;
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                if (shot.pixelColor(x, y) != ground) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                }
+        QVERIFY2(first >= 0, qPrintable(title->text()));
+        const int left = first - inside.left();
+        const int right = inside.right() - last;
+        const QString where = QStringLiteral("\"%1\": %2 px clear on the left, %3 on the right")
+                                  .arg(title->text())
+                                  .arg(left)
+                                  .arg(right);
+        QVERIFY2(left >= 1 && right >= 1, qPrintable(where));
+        QVERIFY2(std::abs(left - right) <= 2, qPrintable(where));
+    }
+}
+
+// One size up from the titles', some title would no longer keep its clear pixels: the window
+// takes the largest size that fits, however it comes to it. Only the sizes that draw at
+// another pixel size are sizes of their own.
 void FormMainLookTest::titlesAreTheLargestThatFit() {
     const Prefix prefix = Prefix::Missing();
     const Opened opened;
-    QFont larger = opened.window->Grid().LabelTitle[0]->font();
-    if (larger.pointSizeF() >= 8.25)
+    const QFont font = opened.window->Grid().LabelTitle[0]->font();
+    const QList<double> sizes = TitleSizesOf(font.family());
+    QVERIFY(sizes.contains(font.pointSizeF()));
+    const qsizetype at = sizes.indexOf(font.pointSizeF());
+    if (at == 0)
         return; // the largest size there is
-    larger.setPointSizeF(larger.pointSizeF() + 0.25);
-    const QFontMetrics metrics(larger);
+    QFont larger = font;
+    larger.setPointSizeF(sizes[at - 1]);
     bool allFit = true;
     for (QLabel* title : opened.window->Grid().LabelTitle)
-        allFit =
-            allFit && metrics.horizontalAdvance(title->text()) <= title->contentsRect().width();
+        allFit = allFit && TitleIndent(larger, {title->text(), title->width() - 2}).has_value();
     QVERIFY2(!allFit,
              qPrintable(QStringLiteral("all titles fit at %1 pt too").arg(larger.pointSizeF())));
+}
+
+// The style polishes a label when it is first shown: the rows past the user's last path and
+// row 0 are left as they are made until a user fills them, however long the window runs.
+void FormMainLookTest::onlyTheLabelsOnShowArePolished() {
+    const Prefix prefix = Prefix::Fixture("example.txt"); // alice: two paths; bob: one
+    const Opened opened;
+    QCoreApplication::processEvents();
+    const UserGrid& grid = opened.window->Grid();
+    auto polished = [](const QLabel* label) {
+        return label->testAttribute(Qt::WA_WState_Polished);
+    };
+    QVERIFY(polished(grid.LabelUser));
+    QVERIFY(polished(grid.LabelTitle[12]));
+    for (const GridColumn& column : kGridColumns) {
+        const UserGrid::Column& labels = grid.*column.labels;
+        QVERIFY(polished(grid.LabelTitle[static_cast<std::size_t>(column.titleIndex)]));
+        QVERIFY(!polished(labels[0]));
+        QVERIFY(polished(labels[1]) && polished(labels[2]));
+        for (std::size_t row = 3; row < labels.size(); ++row)
+            QVERIFY2(!polished(labels[row]), column.name);
+    }
+    opened.press(Qt::Key_Space); // bob, one path: alice's second row stays polished, hidden
+    QCoreApplication::processEvents();
+    QVERIFY(grid.LabelPath[2]->isHidden() && polished(grid.LabelPath[2]));
+    QVERIFY(!polished(grid.LabelPath[3]));
 }
 
 // The keys work without a click first, and the name shows that it has them: the label's look
