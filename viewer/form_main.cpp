@@ -461,7 +461,8 @@ QString FormMain::FocusedPath() const {
     const QWidget* focus = QApplication::focusWidget();
     for (const GridColumn& column : kGridColumns) {
         const UserGrid::Column& labels = m_grid.*column.labels;
-        if (const auto at = std::ranges::find(labels, focus); focus != nullptr && at != labels.end())
+        if (const auto at = std::ranges::find(labels, focus);
+            focus != nullptr && at != labels.end())
             row = static_cast<int>(at - labels.begin());
     }
     if (row == 0 && m_find.match && m_find.match->user == m_grid.CurrentUser &&

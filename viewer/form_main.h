@@ -103,9 +103,9 @@ private:
     FailureReport m_reportFailure;
     NoMatchReport m_reportNoMatch;
     Clock m_clock;
-    GridPaint m_paint;     // the labels' grounds and borders
-    TypeAhead m_typeAhead; // what has been typed towards a user's name
-    QDateTime m_readAt;    // when the list on show was read
-    FindSession m_find;    // the last search and the match on show
+    GridPaint m_paint;              // the labels' grounds and borders
+    TypeAhead m_typeAhead;          // what has been typed towards a user's name
+    QDateTime m_readAt;             // when the list on show was read
+    FindSession m_find;             // the last search and the match on show
     PathView* m_pathView = nullptr; // made at the first Ctrl+L
 };

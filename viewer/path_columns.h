@@ -36,8 +36,7 @@ inline QString Title(int column) {
 }
 
 // The report text of a text column of the grid for entry `k` of `user`.
-inline std::string_view GridText(const GridColumn& column, const UserRecord& user,
-                                 std::size_t k) {
+inline std::string_view GridText(const GridColumn& column, const UserRecord& user, std::size_t k) {
     return column.labels == &UserGrid::LabelLevel ? user.Entries[k].Level : user.Paths[k];
 }
 

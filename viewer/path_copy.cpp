@@ -19,7 +19,8 @@ QString AskedLine(const QString& asked) {
 }
 
 // Rows whose user the list no longer holds (the report read again since) are left out.
-template <typename Out> void WriteText(const QString& asked, std::span<const PathRow> rows, Out& out) {
+template <typename Out>
+void WriteText(const QString& asked, std::span<const PathRow> rows, Out& out) {
     out.Typed(AskedLine(asked));
     const char* between = "\n";
     for (int column = 0; column < kCount; ++column) {
@@ -47,7 +48,8 @@ template <typename Out> void WriteText(const QString& asked, std::span<const Pat
     }
 }
 
-template <typename Out> void WriteHtml(const QString& asked, std::span<const PathRow> rows, Out& out) {
+template <typename Out>
+void WriteHtml(const QString& asked, std::span<const PathRow> rows, Out& out) {
     out.Ascii("<p>");
     out.EscapedTyped(AskedLine(asked));
     out.Ascii("</p>\n<table>\n<tr>");

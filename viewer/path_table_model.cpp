@@ -32,9 +32,9 @@ QString LevelKey(std::string_view level) {
     const bool number = !level.empty() && level.size() <= 9 &&
                         std::ranges::all_of(level, [](char c) { return c >= '0' && c <= '9'; });
     if (number)
-        return QStringLiteral("0%1").arg(QString::fromLatin1(level.data(),
-                                                             static_cast<qsizetype>(level.size())),
-                                         9, QLatin1Char('0'));
+        return QStringLiteral("0%1").arg(
+            QString::fromLatin1(level.data(), static_cast<qsizetype>(level.size())), 9,
+            QLatin1Char('0'));
     return QLatin1Char('1') + FromWindows1252(level).toCaseFolded();
 }
 
@@ -85,7 +85,7 @@ QVariant PathTableModel::data(const QModelIndex& index, int role) const {
         return LevelKey(user->Entries[k].Level);
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != SortRole)
         return {};
-    const QString text = column == kUser    ? ShownReportText(user->Name)
+    const QString text = column == kUser     ? ShownReportText(user->Name)
                          : column == kOthers ? OthersText(*user, row)
                                              : ShownReportText(GridText(*grid, *user, k));
     if (role == SortRole)

@@ -54,10 +54,10 @@ QString Summary(const FindQuery& query, const std::vector<PathRow>& rows) {
         query.rights.empty() ? QString() : QStringLiteral(", with the rights named");
     if (AsksEveryPath(query)) {
         // The rows of one user follow each other.
-        const auto users = std::ranges::count_if(rows, [&, previous = std::int16_t{0}](
-                                                           const PathRow& row) mutable {
-            return std::exchange(previous, row.user) != row.user;
-        });
+        const auto users = std::ranges::count_if(
+            rows, [&, previous = std::int16_t{0}](const PathRow& row) mutable {
+                return std::exchange(previous, row.user) != row.user;
+            });
         return QStringLiteral("Every path of every user%1: %2 paths of %3 users.")
             .arg(rightsNamed, QString::number(rows.size()), QString::number(users));
     }
@@ -85,8 +85,8 @@ QString FramedNote(const PathRow& row, const QString& typed) {
 } // namespace
 
 PathView::PathView(QWidget* mainWindow, ShowEntry showEntry, FailureReport reportFailure)
-    : QWidget(mainWindow, Qt::Window), m_mainWindow(mainWindow),
-      m_showEntry(std::move(showEntry)), m_reportFailure(std::move(reportFailure)) {
+    : QWidget(mainWindow, Qt::Window), m_mainWindow(mainWindow), m_showEntry(std::move(showEntry)),
+      m_reportFailure(std::move(reportFailure)) {
     setObjectName(QStringLiteral("PathView"));
     setWindowTitle(QStringLiteral("Who reaches a path - Permora"));
 
@@ -133,8 +133,8 @@ PathView::PathView(QWidget* mainWindow, ShowEntry showEntry, FailureReport repor
         const bool wide = column == path_columns::kUser ||
                           (grid != nullptr && grid->labels == &UserGrid::LabelPath);
         const int title = metrics.horizontalAdvance(path_columns::Title(column)) + 24;
-        m_table->setColumnWidth(column, wide ? std::max(title, metrics.averageCharWidth() * 24)
-                                             : title);
+        m_table->setColumnWidth(column,
+                                wide ? std::max(title, metrics.averageCharWidth() * 24) : title);
     }
     connect(m_table, &QAbstractItemView::activated, this, &PathView::ShowRow);
 
@@ -225,8 +225,8 @@ void PathView::CopyRows() {
     std::vector<PathRow> rows;
     rows.reserve(shown.size());
     for (const int row : shown)
-        rows.push_back(
-            m_model->Rows()[static_cast<std::size_t>(m_sorted->mapToSource(m_sorted->index(row, 0)).row())]);
+        rows.push_back(m_model->Rows()[static_cast<std::size_t>(
+            m_sorted->mapToSource(m_sorted->index(row, 0)).row())]);
     const auto copied = CopyPathRows(m_query.typed, rows);
     if (!copied) {
         m_reportFailure(this, copied.error());
@@ -267,7 +267,7 @@ void PathView::PlaceBesideMainWindow() {
         left = main.left() - kGap - size.width(); // on the left, where the right has no room
     if (left < room.left())
         left = std::max(room.left(), room.right() + 1 - size.width());
-    const int top = std::clamp(main.top(), room.top(),
-                               std::max(room.top(), room.bottom() + 1 - size.height()));
+    const int top =
+        std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
     move(left, top);
 }
