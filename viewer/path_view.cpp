@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -31,7 +32,8 @@ namespace {
 // What the view says of "closest": how the entries nest, and no more.
 const char* const kClosest =
     "A user reaches the folder through an entry for that folder, or for a folder above it marked "
-    "Recursive?. Each row shows the user's closest such entry, the one with the longest path, "
+    "\"Recursive?\" (its rights apply to subdirectories). Each row shows the user's closest such "
+    "entry, the one with the longest path, "
     "and its rights; the user's other entries that reach the folder are listed in the last "
     "column. That is how the entries nest, not how a particular server resolves them. An empty "
     "box lists every path of every user. Enter or a double click shows the user in the main "
@@ -127,14 +129,19 @@ PathView::PathView(QWidget* mainWindow, ShowEntry showEntry, FailureReport repor
     m_table->horizontalHeader()->setSortIndicatorClearable(true);
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_table->horizontalHeader()->setStretchLastSection(true);
+    // Each column as wide as its title, the name and the path as a few dozen characters, so
+    // that every column is in sight without scrolling in a window as wide as the grid's.
     const QFontMetrics metrics = m_table->horizontalHeader()->fontMetrics();
+    int tableWidth = 0;
     for (int column = 0; column < path_columns::kCount; ++column) {
         const GridColumn* grid = path_columns::GridColumnAt(column);
         const bool wide = column == path_columns::kUser ||
                           (grid != nullptr && grid->labels == &UserGrid::LabelPath);
-        const int title = metrics.horizontalAdvance(path_columns::Title(column)) + 24;
-        m_table->setColumnWidth(column,
-                                wide ? std::max(title, metrics.averageCharWidth() * 24) : title);
+        const int title = metrics.horizontalAdvance(path_columns::Title(column)) + 14;
+        const int width =
+            wide ? std::max(title, metrics.averageCharWidth() * (column == 0 ? 16 : 28)) : title;
+        m_table->setColumnWidth(column, width);
+        tableWidth += width;
     }
     connect(m_table, &QAbstractItemView::activated, this, &PathView::ShowRow);
 
@@ -167,8 +174,13 @@ PathView::PathView(QWidget* mainWindow, ShowEntry showEntry, FailureReport repor
     connect(m_pathBox, &QLineEdit::textChanged, this, &PathView::BuildTable);
     connect(m_pathBox, &QLineEdit::returnPressed, this, &PathView::ShowCurrentRow);
 
-    const int width = metrics.averageCharWidth() * 150;
-    resize(width, std::max(mainWindow->height(), width / 2));
+    const QMargins margins = layout->contentsMargins();
+    const int width = tableWidth + 2 * m_table->frameWidth() +
+                      m_table->verticalScrollBar()->sizeHint().width() + margins.left() +
+                      margins.right();
+    const QScreen* screen = mainWindow->screen();
+    resize(screen != nullptr ? std::min(width, screen->availableGeometry().width()) : width,
+           mainWindow->height());
     BuildTable();
 }
 
