@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,11 @@ enum class PathReach {
 /// `\` alone is the current drive's root. Whether an entry above reaches the folder is for its
 /// "Recursive?" mark to say.
 PathReach ReachOf(const PathParts& entry, const PathParts& asked);
+
+/// ReachOf for an entry's path as it is written, against a path cut once: what the table of
+/// who reaches a folder asks of every entry, comparing names as it reads them. `depth` is set
+/// to the number of names in `entry` when it reaches `asked`.
+PathReach ReachOf(std::string_view entry, const PathParts& asked, std::size_t& depth);
 
 /// ReachOf two paths as they are written.
 PathReach ReachOf(std::string_view entry, std::string_view asked);

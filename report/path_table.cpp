@@ -36,19 +36,18 @@ std::vector<PathRow> BuildPathTable(std::string_view asked, std::span<const Entr
         }
         return rows;
     }
-    // One cut path and one list of a user's reaching entries, reused from entry to entry.
-    PathParts entryParts;
+    // One list of a user's reaching entries, reused from user to user.
     std::vector<Reaching> reaching;
     for (int u = 1; u <= users; ++u) {
         const UserRecord& user = Users[static_cast<std::size_t>(u)];
         reaching.clear();
         for (int k = 1; k <= EntryCount(user); ++k) {
             const auto slot = static_cast<std::size_t>(k);
-            CutPath(user.Paths[slot], entryParts);
-            const PathReach reach = ReachOf(entryParts, askedParts);
+            std::size_t depth = 0;
+            const PathReach reach = ReachOf(user.Paths[slot], askedParts, depth);
             if (reach == PathReach::Same ||
                 (reach == PathReach::Above && user.Entries[slot].Recurse))
-                reaching.push_back({static_cast<std::int16_t>(k), entryParts.names.size()});
+                reaching.push_back({static_cast<std::int16_t>(k), depth});
         }
         if (reaching.empty())
             continue;

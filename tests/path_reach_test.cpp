@@ -81,10 +81,22 @@ constexpr Case kCases[] = {
     {"  .", "", PathReach::None},
 };
 
+// Each case both ways: the entry compared as it is read, and both paths cut first.
 TEST(ReachOf, TheWindowsRules) {
-    for (const Case& c : kCases)
+    for (const Case& c : kCases) {
         EXPECT_EQ(ReachOf(c.entry, c.asked), c.reach)
             << "entry \"" << c.entry << "\", asked \"" << c.asked << "\"";
+        PathParts entry;
+        PathParts asked;
+        CutPath(c.entry, entry);
+        CutPath(c.asked, asked);
+        EXPECT_EQ(ReachOf(entry, asked), c.reach)
+            << "cut: entry \"" << c.entry << "\", asked \"" << c.asked << "\"";
+        std::size_t depth = 99;
+        if (ReachOf(c.entry, asked, depth) != PathReach::None) {
+            EXPECT_EQ(depth, entry.names.size()) << c.entry;
+        }
+    }
 }
 
 // What a path is cut into: the deepest names the closest entry, so its count matters.
