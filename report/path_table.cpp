@@ -51,8 +51,10 @@ std::vector<PathRow> BuildPathTable(std::string_view asked, std::span<const Entr
         }
         if (reaching.empty())
             continue;
-        // Deepest first; a stable sort keeps report order among entries of one folder.
-        std::ranges::stable_sort(reaching, std::ranges::greater{}, &Reaching::depth);
+        // Deepest first, and in report order among entries of one folder.
+        std::ranges::sort(reaching, [](const Reaching& a, const Reaching& b) {
+            return a.depth != b.depth ? a.depth > b.depth : a.entry < b.entry;
+        });
         if (!Grants(user.Entries[static_cast<std::size_t>(reaching.front().entry)], rights))
             continue;
         PathRow& row = rows.emplace_back();
