@@ -335,8 +335,14 @@ void PathViewTest::readsAsATableWithHeaders() {
     QCOMPARE(table->rowCount(), 3);
     QCOMPARE(table->columnCount(), 14);
     QAccessibleTableCellInterface* write = table->cellAt(1, kWrite)->tableCellInterface();
-    QCOMPARE(write->columnHeaderCells().at(0)->text(QAccessible::Name),
-             QStringLiteral("Write Files?"));
+    const QList<QAccessibleInterface*> headers = write->columnHeaderCells();
+    QCOMPARE(headers.size(), 1);
+    const QString header = headers.at(0)->text(QAccessible::Name);
+    // Qt makes the header's interface for the asker without keeping it, and only its cache
+    // may delete one: the test hands it over to be let go of.
+    for (QAccessibleInterface* made : headers)
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(made));
+    QCOMPARE(header, QStringLiteral("Write Files?"));
     QCOMPARE(table->cellAt(1, kWrite)->text(QAccessible::Name), QStringLiteral("granted"));
     QCOMPARE(table->cellAt(2, kWrite)->text(QAccessible::Name), QStringLiteral("not granted"));
     QCOMPARE(table->cellAt(2, 0)->text(QAccessible::Name), QStringLiteral("<b>eve</b>"));
