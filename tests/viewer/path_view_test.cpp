@@ -26,6 +26,7 @@ private slots:
     void typingListsWhoReachesTheFolder();
     void sortsByAnyColumn_data();
     void sortsByAnyColumn();
+    void titleClicksSortBothWaysThenNot();
     void enterAndDoubleClickShowTheUserWithItsEntryFramed();
     void ctrlCCopiesTheRowsAsTextAndHtml();
     void opensAtThePathOfTheRowInFocus();
@@ -189,6 +190,24 @@ void PathViewTest::sortsByAnyColumn() {
     // The order holds while the box is typed in.
     view.type("C:\\ftp\\pub\\upload\\");
     QCOMPARE(view.rows(kLevel), rows);
+}
+
+void PathViewTest::titleClicksSortBothWaysThenNot() {
+    const Prefix prefix = Prefix::Fixture("nested_paths.txt");
+    const Opened opened;
+    const View view(opened);
+    view.type("C:\\ftp\\pub\\upload");
+    QHeaderView* titles = view.table->horizontalHeader();
+    const auto click = [&] {
+        const int x = titles->sectionViewportPosition(kLevel) + titles->sectionSize(kLevel) / 2;
+        QTest::mouseClick(titles->viewport(), Qt::LeftButton, {}, QPoint(x, titles->height() / 2));
+    };
+    click();
+    QCOMPARE(view.rows(kLevel), (QStringList{"alice 2", "<b>eve</b> 9", "bob 10"}));
+    click();
+    QCOMPARE(view.rows(kLevel), (QStringList{"bob 10", "<b>eve</b> 9", "alice 2"}));
+    click();
+    QCOMPARE(view.rows(kLevel), (QStringList{"alice 2", "bob 10", "<b>eve</b> 9"}));
 }
 
 // Enter on a row, or a double click, shows its user in the main window, its entry framed as
