@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "find_user.h"
 
-#include "code_page.h"
+#include "code_page_folding.h"
 #include "user_list.h"
 
 #include <QStringList>
@@ -10,31 +10,6 @@
 #include <string_view>
 
 namespace {
-
-// Case folding within the report's code page: each byte to the byte of its folded character
-// where the code page has one ("É" to "é", "Š" to "š"), so that a path is searched in its own
-// bytes, as fast as they can be read, and matches as the window shows it.
-struct Folding {
-    std::array<unsigned char, 256> fold{};
-    std::array<int, 0x10000> byteOf{}; // a character's byte, or -1
-};
-const Folding& CodePageFolding() {
-    static const Folding folding = [] {
-        Folding made;
-        made.byteOf.fill(-1);
-        for (int b = 255; b >= 0; --b)
-            made.byteOf[Windows1252ToUnicode(static_cast<unsigned char>(b))] = b;
-        for (int b = 0; b < 256; ++b) {
-            const QChar folded =
-                QChar(Windows1252ToUnicode(static_cast<unsigned char>(b))).toCaseFolded();
-            const int byte = made.byteOf[folded.unicode()];
-            made.fold[static_cast<std::size_t>(b)] =
-                static_cast<unsigned char>(byte >= 0 ? byte : b);
-        }
-        return made;
-    }();
-    return folding;
-}
 
 struct RightName {
     const char* words; // lower case, as typed
@@ -138,7 +113,7 @@ bool Holds(std::string_view path, const std::string& needle) {
         return true;
     if (path.size() < needle.size())
         return false;
-    const auto& fold = CodePageFolding().fold;
+    const auto& fold = kWindows1252Fold;
     const auto first = static_cast<unsigned char>(needle[0]);
     for (std::size_t at = 0; at + needle.size() <= path.size(); ++at) {
         if (fold[static_cast<unsigned char>(path[at])] != first)
@@ -184,14 +159,13 @@ FindQuery ParseFind(const QString& typed) {
         if (!word.text.isEmpty())
             pathWords << word.text;
     const QString pathText = pathWords.join(QLatin1Char(' '));
-    const Folding& folding = CodePageFolding();
     for (const QChar c : pathText) {
-        const int byte = folding.byteOf[c.toCaseFolded().unicode()];
-        if (byte < 0) {
+        const auto byte = Windows1252ByteOf(c.toCaseFolded().unicode());
+        if (!byte) {
             query.pathUnwritable = true;
             break;
         }
-        query.path.push_back(static_cast<char>(folding.fold[static_cast<std::size_t>(byte)]));
+        query.path.push_back(static_cast<char>(FoldWindows1252(*byte)));
     }
     return query;
 }

@@ -3,11 +3,13 @@
 #include "form_main.h"
 
 #include "about_box.h"
+#include "code_page_text.h"
 #include "find_box.h"
 #include "find_text.h"
 #include "grid_columns.h"
 #include "grid_paint.h"
 #include "load_report.h"
+#include "path_view.h"
 #include "platform.h"
 #include "reload.h"
 #include "report_location.h"
@@ -31,6 +33,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <utility>
 #include <vector>
@@ -131,6 +134,7 @@ FormMain::FormMain(FailureReport reportFailure, Clock clock, NoMatchReport repor
     AddCommand(Command::FindPrevious, QStringLiteral("Find previous"), &FormMain::FindPrevious);
     AddCommand(Command::EndFind, QStringLiteral("End the search"), &FormMain::EndFind);
     AddCommand(Command::Copy, QStringLiteral("Copy"), &FormMain::CopyUserOnShow);
+    AddCommand(Command::PathView, QStringLiteral("Who reaches a path"), &FormMain::ShowPathView);
     AddCommand(Command::Reload, QStringLiteral("Reload"), &FormMain::Reload);
     m_about = AddCommand(Command::About, QStringLiteral("About Permora"), &FormMain::ShowAbout);
     setAutoFillBackground(true);
@@ -402,6 +406,7 @@ void FormMain::UnmarkMatch() {
     m_find.match.reset();
     m_grid.FindNote.clear();
     UnmarkRows(m_grid, MatchedRowWords());
+    UnmarkRows(m_grid, ClosestEntryWords());
 }
 
 void FormMain::UpdateMarkedRows() {
@@ -469,10 +474,54 @@ void FormMain::Reload() {
     }
     m_readAt = QDateTime::currentDateTime();
     UnmarkMatch(); // the marks were of the list as it was
+    if (m_pathView != nullptr)
+        m_pathView->Rebuild();
     m_grid.CurrentUser = reloaded.user;
     if (reloaded.failure) {
         ReportFailure(*reloaded.failure);
         return;
     }
     ShowCurrentUser(Display::Later);
+}
+
+void FormMain::ShowPathView() {
+    if (m_pathView == nullptr)
+        m_pathView = new PathView(
+            this,
+            [this](std::int16_t user, std::int16_t entry, const QString& note) {
+                ShowFramedEntry(user, entry, note);
+            },
+            m_reportFailure);
+    m_pathView->Open(FocusedPath());
+}
+
+void FormMain::ShowFramedEntry(std::int16_t user, std::int16_t entry, const QString& note) {
+    UnmarkMatch();
+    m_find.match = FindMatch{user, {entry}, 1, 1};
+    m_grid.FindNote = note;
+    MarkRows(m_grid, ClosestEntryWords(), {entry});
+    UpdateMarkedRows();
+    m_grid.CurrentUser = user;
+    ShowCurrentUser(Display::Later);
+    raise();
+}
+
+QString FormMain::FocusedPath() const {
+    const auto user = FindUser(m_grid.CurrentUser);
+    if (!user)
+        return {};
+    int row = 0;
+    const QWidget* focus = QApplication::focusWidget();
+    for (const GridColumn& column : kGridColumns) {
+        const UserGrid::Column& labels = m_grid.*column.labels;
+        if (const auto at = std::ranges::find(labels, focus);
+            focus != nullptr && at != labels.end())
+            row = static_cast<int>(at - labels.begin());
+    }
+    if (row == 0 && m_find.match && m_find.match->user == m_grid.CurrentUser &&
+        !m_find.match->entries.empty())
+        row = m_find.match->entries.front();
+    if (row < 1 || row > EntryCount(**user))
+        return {};
+    return FromWindows1252((*user)->Paths[static_cast<std::size_t>(row)]);
 }

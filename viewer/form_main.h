@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 
+class PathView;
 class QAction;
 
 // The program's only window: the user grid, and the one place that turns what the user does
@@ -62,6 +63,8 @@ private slots:
     // Ctrl+C: the user on show to the clipboard, as text and as HTML, or, for a user too big
     // to copy, a box that says so.
     void CopyUserOnShow();
+    // Ctrl+L: the path view, at the path of the row in focus here, if any.
+    void ShowPathView();
     // F5: reads the report again. A read that gives no users leaves the list and the view as
     // they were, and says so.
     void Reload();
@@ -95,6 +98,12 @@ private:
     // Tells the cut user of the first display, once: after the window has come up and taken
     // the focus, so that the box opens over it and what was typed before reaches the view.
     void TellStartupCut();
+    // Shows `user` with its entry `entry` framed as a search frames a match, its name telling
+    // `note`: what Enter in the path view does.
+    void ShowFramedEntry(std::int16_t user, std::int16_t entry, const QString& note);
+    // The path of the row in focus: the row of the cell that has the keyboard focus, else the
+    // first framed row of the user on show; empty when there is none.
+    QString FocusedPath() const;
     void ReportFailure(const LoadFailure& failure) { m_reportFailure(this, failure); }
 
     UserGrid m_grid;
@@ -109,4 +118,5 @@ private:
     QDateTime m_readAt;                      // when the list on show was read
     FindSession m_find;                      // the last search and the match on show
     std::optional<LoadFailure> m_startupCut; // the first display's cut user, not told yet
+    PathView* m_pathView = nullptr;          // made at the first Ctrl+L
 };

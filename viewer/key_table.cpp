@@ -14,6 +14,7 @@ constexpr KeyPress kFind[] = {{Qt::Key_F, Qt::ControlModifier}};
 constexpr KeyPress kFindAgain[] = {{Qt::Key_F3}, {Qt::Key_F3, Qt::ShiftModifier}};
 constexpr KeyPress kEndFind[] = {{Qt::Key_Escape}};
 constexpr KeyPress kCopy[] = {{Qt::Key_C, Qt::ControlModifier}};
+constexpr KeyPress kPathView[] = {{Qt::Key_L, Qt::ControlModifier}};
 constexpr KeyPress kReload[] = {{Qt::Key_F5}};
 constexpr KeyPress kAbout[] = {{Qt::Key_F1}};
 
@@ -39,6 +40,12 @@ constexpr KeyRow kRows[] = {
      "between the columns (which pastes into a spreadsheet) and as an HTML table; a user whose "
      "copy would take more than 64 MiB is not copied, and a box says so",
      kCopy},
+    {"Ctrl+L",
+     "the path view, a window beside this one: every user who reaches the path typed in its "
+     "box, through an entry for that folder or a recursive one above it, with the closest entry "
+     "and its rights, kept to the rights named after the path (`C:\\ftp\\pub write`); Enter "
+     "there shows the user here",
+     kPathView},
     {"F5",
      "the report read again, keeping the user on show if it still lists that name (of two users "
      "named alike, the same one)",
@@ -77,6 +84,8 @@ std::span<const KeyPress> KeysOf(Command command) {
         return kEndFind;
     case Command::Copy:
         return kCopy;
+    case Command::PathView:
+        return kPathView;
     case Command::Reload:
         return kReload;
     case Command::About:

@@ -38,13 +38,14 @@ enum class Command {
     FindPrevious,
     EndFind,
     Copy,
+    PathView,
     Reload,
     About,
 };
 inline constexpr Command kCommands[] = {
     Command::Next, Command::Previous, Command::First,        Command::Last,
     Command::Find, Command::FindNext, Command::FindPrevious, Command::EndFind,
-    Command::Copy, Command::Reload,   Command::About,
+    Command::Copy, Command::PathView, Command::Reload,       Command::About,
 };
 
 // The presses of `command`, taken from the table's rows: the window's actions are given their

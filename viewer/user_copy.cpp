@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "user_copy.h"
 
-#include "code_page.h"
+#include "copy_writers.h"
 #include "grid_columns.h"
 
 #include <QLocale>
@@ -10,64 +10,7 @@
 
 namespace {
 
-// The mark of a granted right, as the window shows it.
-constexpr char16_t kMark = 0x00A4;
-
-// How HTML writes a character of report text that would otherwise be read as markup; empty
-// for every other character, which stands as itself.
-std::string_view EntityOf(char byte) {
-    switch (byte) {
-    case '<':
-        return "&lt;";
-    case '>':
-        return "&gt;";
-    case '&':
-        return "&amp;";
-    case '"':
-        return "&quot;";
-    default:
-        return {};
-    }
-}
-
-// Tabs and line ends inside a report text would break the table's rows and columns apart.
-char16_t OnOneCell(char16_t c) {
-    return c == u'\t' || c == u'\r' || c == u'\n' ? u' ' : c;
-}
-
-// Where a copy is written: first to count its characters, then to append them into room made
-// for exactly that many. Both take the one writing below, so the count is the text's own.
-struct Count {
-    qsizetype size = 0;
-    void Ascii(std::string_view text) { size += static_cast<qsizetype>(text.size()); }
-    void Mark() { ++size; }
-    void OneCell(std::string_view bytes) { size += static_cast<qsizetype>(bytes.size()); }
-    void Escaped(std::string_view bytes) {
-        for (const char byte : bytes) {
-            const std::string_view entity = EntityOf(byte);
-            size += entity.empty() ? 1 : static_cast<qsizetype>(entity.size());
-        }
-    }
-};
-
-struct Append {
-    QString& out;
-    void Ascii(std::string_view text) { out.append(QLatin1StringView(text)); }
-    void Mark() { out.append(QChar(kMark)); }
-    void OneCell(std::string_view bytes) {
-        for (const char byte : bytes)
-            out.append(QChar(OnOneCell(Windows1252ToUnicode(static_cast<unsigned char>(byte)))));
-    }
-    void Escaped(std::string_view bytes) {
-        for (const char byte : bytes) {
-            const std::string_view entity = EntityOf(byte);
-            if (entity.empty())
-                out.append(QChar(Windows1252ToUnicode(static_cast<unsigned char>(byte))));
-            else
-                out.append(QLatin1StringView(entity));
-        }
-    }
-};
+using namespace copy_out;
 
 // A cell's report text, as the window shows it; a right's column has none.
 std::string_view CellText(const GridColumn& column, const UserRecord& user, std::size_t k) {

@@ -31,6 +31,10 @@ QString CellText(std::string_view bytes) {
 
 } // namespace
 
+QString ShownReportText(std::string_view bytes) {
+    return CellText(bytes);
+}
+
 void SetCellText(QLabel* cell, const QString& text) {
     cell->setText(text);
     // Measuring shapes the text, which costs more than setting it; a text short enough to fit

@@ -6,9 +6,14 @@
 #include "user_grid.h"
 
 #include <expected>
+#include <string_view>
 
 class QLabel;
 class QString;
+
+// Report text as a cell shows it: a text of more than a thousand characters is cut there and
+// ends in an ellipsis, as no cell shows that many and laying them out takes time.
+QString ShownReportText(std::string_view bytes);
 
 // Sets a cell's text. A text too wide for its cell is clipped at its end rather than on both
 // sides, and shows whole as the cell's tooltip.

@@ -4,6 +4,7 @@
 starts the program: on the example report (alice has two paths, bob one) with no argument, or
 with "thirty" on a report whose first user has 30 paths."""
 
+import subprocess
 import sys
 import time
 
@@ -174,4 +175,63 @@ if "press" in actions:
     action.doAction(actions.index("press"))
 check([c.name for c in walked(window)] == alice, "a second press comes back to alice")
 
+
+
+# The path view (Ctrl+L): a table that a reader walks by rows and columns, under the grid's
+# column titles. It opens with an empty box, which lists every path of every user.
+PATH_VIEW = "Who reaches a path - Permora"
+PATH_TITLES = ["User"] + TITLES + ["Also reached through"]
+
+
+def find_role(accessible, role):
+    if accessible is None:
+        return None
+    if accessible.getRole() == role:
+        return accessible
+    for i in range(accessible.childCount):
+        found = find_role(accessible[i], role)
+        if found is not None:
+            return found
+    return None
+
+
+def find_path_view():
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "permora":
+                for frame in app:
+                    if frame is not None and frame.name == PATH_VIEW:
+                        return frame
+        time.sleep(0.05)
+    return None
+
+
+def check_path_view():
+    # With no window manager on the test's display, the window is given the keyboard first.
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % CAPTION,
+                    "windowfocus", "--sync", "key", "--clearmodifiers", "ctrl+l"], check=True)
+    view = find_path_view()
+    check(view is not None, "Ctrl+L opened no window captioned '%s'" % PATH_VIEW)
+    if view is None:
+        return
+    table = find_role(view, pyatspi.ROLE_TABLE)
+    check(table is not None, "the path view holds no table")
+    if table is None:
+        return
+    cells = table.queryTable()
+    check(cells.nColumns == len(PATH_TITLES), "%d columns" % cells.nColumns)
+    check(cells.nRows == 3, "%d rows for the example's three paths" % cells.nRows)
+    headers = [cells.getColumnHeader(c).name for c in range(cells.nColumns)]
+    check(headers == PATH_TITLES, "the column headers: %s" % headers)
+    rows = [[cells.getAccessibleAt(r, c).name for c in range(cells.nColumns)]
+            for r in range(cells.nRows)]
+    marks = lambda flags: [("granted" if f == "x" else "not granted") for f in flags]
+    expected = [["alice", "1", "/home/alice"] + marks("xx..xx.x.x") + [""],
+                ["alice", "2", "/pub"] + marks("....x..x..") + [""],
+                ["bob", "3", "/home/bob"] + marks(".x..x.....") + [""]]
+    check(rows == expected, "the rows as a reader reads them: %s" % rows)
+
+
+check_path_view()
 sys.exit(1 if failures else 0)
