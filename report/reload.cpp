@@ -64,6 +64,8 @@ ReloadResult ReloadReport(const std::filesystem::path& report, std::int16_t curr
         if (!found)
             result.lost = CopyCut(before[on].Name);
     }
+    result.read = true;
+    result.compared = hadUsers;
     if (hadUsers)
         result.changes = CompareReports(before, Users);
     if (UserCount() == 0)

@@ -27,7 +27,11 @@ struct ReloadResult {
     // The name of the user on show before (cut as CopyCut cuts it), when the new list has no
     // user of that name and occurrence.
     std::optional<std::string> lost;
-    // How the new list differs from the one it replaced, when there was one with users.
+    // Whether the report was read, and `Users` is what it lists (perhaps no one).
+    bool read = false;
+    // Whether there was a list with users to compare the new one with, and how the new list
+    // differs from it.
+    bool compared = false;
     ReportChanges changes;
 };
 

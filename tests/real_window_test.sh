@@ -45,6 +45,8 @@ else
 fi
 mkdir -p "$folder"
 cp "$report" "$folder/UserPathsReport.txt"
+# Written by the server a while ago: it has stood still long since, and is read at once.
+touch -d '1 hour ago' "$folder/UserPathsReport.txt"
 "${start[@]}" >"$work/program.log" 2>&1 &
 program_pid=$!
 at_exit "kill $program_pid 2>/dev/null"

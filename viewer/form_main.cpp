@@ -3,14 +3,20 @@
 #include "form_main.h"
 
 #include "about_box.h"
+#include "change_list.h"
+#include "change_rows.h"
+#include "code_page_text.h"
 #include "find_box.h"
 #include "find_text.h"
 #include "grid_columns.h"
 #include "grid_paint.h"
 #include "load_report.h"
 #include "platform.h"
+#include "quiet_read.h"
 #include "reload.h"
 #include "report_location.h"
+#include "report_watch.h"
+#include "row_marks.h"
 #include "screen_reader.h"
 #include "title_font.h"
 #include "user_copy.h"
@@ -28,6 +34,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
+#include <QTimer>
 #include <chrono>
 #include <utility>
 #include <vector>
@@ -91,6 +98,15 @@ QRect MarkOfRow(const UserGrid& grid, int row) {
     return across.adjusted(1, 1, -1, -1);
 }
 
+// A row the last reload changed is marked by a frame of its own just inside find's, so that a
+// row may carry both: in a light blue that neither the grid's text colours nor find's orange
+// come near.
+const QColor kChangeMark(64, 200, 255);
+
+QString AtTime(const QDateTime& at) {
+    return QLocale().toString(at.time(), QStringLiteral("HH:mm"));
+}
+
 // A failed reload's message, which also says that the view did not change and how old it is.
 LoadFailure StillShown(LoadFailure failure, const QDateTime& readAt) {
     const QLocale locale;
@@ -133,6 +149,7 @@ FormMain::FormMain(FailureReport reportFailure, Clock clock, NoMatchReport repor
     AddCommand(Command::EndFind, QStringLiteral("End the search"), &FormMain::EndFind);
     AddCommand(Command::Copy, QStringLiteral("Copy"), &FormMain::CopyUserOnShow);
     AddCommand(Command::Reload, QStringLiteral("Reload"), &FormMain::Reload);
+    AddCommand(Command::Changes, QStringLiteral("What changed"), &FormMain::ShowChanges);
     QAction* about =
         AddCommand(Command::About, QStringLiteral("About Permora"), &FormMain::ShowAbout);
     AddAboutToSystemMenu(*this, [about] { about->trigger(); });
@@ -192,7 +209,15 @@ FormMain::FormMain(FailureReport reportFailure, Clock clock, NoMatchReport repor
         title->setFont(titleFont);
 
     m_paint = PlanGridPaint(cells);
-    LoadAndShow();
+    m_report = ReportLocation();
+    m_quietTimer = new QTimer(this);
+    m_quietTimer->setSingleShot(true);
+    connect(m_quietTimer, &QTimer::timeout, this, &FormMain::LookAgain);
+    ResetUsers(); // the load at start has no list before it to keep
+    BeginLoad(LoadBy::Start);
+    // Watched from once the first look is over: the report's own rewrites are reloads.
+    m_watch = new ReportWatch(QString::fromStdU16String(m_report.u16string()), this);
+    connect(m_watch, &ReportWatch::Touched, this, &FormMain::ReportTouched);
 }
 
 void FormMain::paintEvent(QPaintEvent*) {
@@ -210,9 +235,18 @@ void FormMain::paintEvent(QPaintEvent*) {
             if (entry < UserGrid::kRows) // those past the rows shown the tooltip tells
                 painter.drawRect(MarkOfRow(m_grid, entry).adjusted(0, 0, -1, -1));
     }
-    if (!m_grid.CutNote.isEmpty()) {
+    painter.setPen(kChangeMark);
+    for (const std::int16_t row : m_changedRows)
+        painter.drawRect(MarkOfRow(m_grid, row).adjusted(1, 1, -2, -2));
+    QStringList notes = m_grid.ReportNotes;
+    if (!m_grid.CutNote.isEmpty())
+        notes.prepend(m_grid.CutNote);
+    if (!notes.isEmpty()) {
+        // What does not fit is cut with an ellipsis; the name's tooltip holds it whole.
         painter.setPen(TextColourOf(TextColour::Orange));
-        painter.drawText(kCutNoteRect, Qt::AlignLeft | Qt::AlignVCenter, m_grid.CutNote);
+        const QString text = painter.fontMetrics().elidedText(
+            notes.join(QStringLiteral("  \u00B7  ")), Qt::ElideRight, kCutNoteRect.width());
+        painter.drawText(kCutNoteRect, Qt::AlignLeft | Qt::AlignVCenter, text);
     }
 }
 
@@ -315,6 +349,10 @@ void FormMain::ShowUserNumber(std::optional<std::int16_t> user) {
     if (!user || UserCount() == 0)
         return;
     UnmarkMatch();
+    if (!m_lost.isEmpty()) { // told once, until the user moves on
+        m_lost.clear();
+        ShowReportNotes();
+    }
     m_grid.CurrentUser = *user;
     ShowCurrentUser(Display::Later);
 }
@@ -389,39 +427,204 @@ void FormMain::ShowCurrentUser(Display display) {
     // A user with more paths than rows is told in a box at the first display alone; from then
     // on the note beside the name tells it, and no box the user did not ask for takes the keys
     // and letters meant for the view.
+    MarkChangedRows();
     if (!shown && (display == Display::First || shown.error().kind != LoadFailure::Kind::NoSuchRow))
         ReportFailure(shown.error());
 }
 
-void FormMain::LoadAndShow() {
-    auto loaded = LoadReport();
-    m_readAt = QDateTime::currentDateTime();
-    if (!loaded) {
-        ReportFailure(loaded.error());
+void FormMain::Reload() {
+    // F5 while a load waits makes it the user's: its failure is told in a box.
+    if (m_waiting) {
+        m_waiting = LoadBy::Key;
         return;
     }
-    ShowCurrentUser(Display::First);
+    BeginLoad(LoadBy::Key);
 }
 
-void FormMain::Reload() {
+void FormMain::ReportTouched() {
+    // A change while a load waits is what it waits out; a stamp as read is no change (the
+    // watch also hears the window's own F5 reads' neighbours, and attribute changes).
+    if (m_waiting || StampOf(m_report) == m_readStamp)
+        return;
+    BeginLoad(LoadBy::Watch);
+}
+
+void FormMain::BeginLoad(LoadBy by) {
+    m_waiting = by;
+    m_quiet = StartQuietWatch(QuietClock::SteadyNow());
+    LookAgain();
+}
+
+void FormMain::LookAgain() {
+    const QuietLook look = LookAtReport(m_quiet, m_report, QuietClock{});
+    const bool toldWaiting = !m_grid.ReportNotes.isEmpty() &&
+                             m_grid.ReportNotes.front().startsWith(QStringLiteral("Waiting"));
+    switch (look.verdict.kind) {
+    case QuietVerdict::Kind::Wait:
+        if (!toldWaiting)
+            ShowReportNotes();
+        m_quietTimer->start(std::chrono::milliseconds(look.verdict.wait));
+        return;
+    case QuietVerdict::Kind::GiveUp: {
+        ReloadResult gaveUp;
+        gaveUp.previousKept = UserCount() > 0;
+        gaveUp.user = m_grid.CurrentUser;
+        gaveUp.failure = KeptChanging(m_report);
+        const LoadBy by = *m_waiting;
+        m_waiting.reset();
+        ShowReload(by, std::move(gaveUp));
+        return;
+    }
+    case QuietVerdict::Kind::ReadNow:
+        break;
+    }
+    ReloadResult reloaded = ReloadReport(m_report, m_grid.CurrentUser, look.stamp);
+    if (reloaded.failure && reloaded.failure->kind == LoadFailure::Kind::Changing) {
+        // Written again during the read: the next look starts the spell afresh.
+        if (!toldWaiting)
+            ShowReportNotes();
+        m_quietTimer->start(kQuietLook);
+        return;
+    }
+    const LoadBy by = *m_waiting;
+    m_waiting.reset();
+    m_readStamp = look.stamp;
+    ShowReload(by, std::move(reloaded));
+}
+
+void FormMain::ShowReload(LoadBy by, ReloadResult reloaded) {
+    const bool boxed = by != LoadBy::Watch;
+    if (reloaded.previousKept) {
+        m_stale = true;
+        ShowReportNotes();
+        if (boxed)
+            ReportFailure(StillShown(std::move(*reloaded.failure), m_readAt));
+        return;
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    m_readAt = now;
+    m_stale = false;
+    UnmarkMatch(); // the marks were of the list as it was
+    m_grid.CurrentUser = reloaded.user;
+    m_lost =
+        reloaded.lost
+            ? QStringLiteral("%1 is no longer in the report").arg(FromWindows1252(*reloaded.lost))
+            : QString();
+    // A reload that changed nothing leaves the last change told and marked: the view is the
+    // same as before it.
+    if (reloaded.compared && !reloaded.changes.empty()) {
+        m_changes = std::move(reloaded.changes);
+        m_changedAt = now;
+        UpdateChangeList();
+    }
+    m_noUsers = reloaded.read && UserCount() == 0 && reloaded.failure
+                    ? QString::fromStdString(reloaded.failure->description)
+                    : QString();
     if (UserCount() == 0) {
-        // Nothing is on show to keep: the view starts empty, as at start.
         const QString note = m_grid.CutNote;
         ShowNoUser(m_grid);
         if (m_grid.CutNote != note)
             update(kCutNoteRect);
-    }
-    ReloadResult reloaded = ReloadReport(ReportLocation(), m_grid.CurrentUser);
-    if (reloaded.previousKept) {
-        ReportFailure(StillShown(std::move(*reloaded.failure), m_readAt));
+        MarkChangedRows();
+        ShowReportNotes();
+        if (boxed && reloaded.failure) {
+            LoadFailure failure = std::move(*reloaded.failure);
+            if (by == LoadBy::Key && !reloaded.read)
+                failure.description += "\n\nNo report was on show, so there is none the window "
+                                       "could keep.";
+            ReportFailure(failure);
+        }
         return;
     }
-    m_readAt = QDateTime::currentDateTime();
-    UnmarkMatch(); // the marks were of the list as it was
-    m_grid.CurrentUser = reloaded.user;
-    if (reloaded.failure) {
-        ReportFailure(*reloaded.failure);
+    m_grid.ReportNotes = ReportNotes();
+    update(kCutNoteRect);
+    ShowCurrentUser(by == LoadBy::Start ? Display::First : Display::Later);
+}
+
+void FormMain::ShowReportNotes() {
+    const QStringList notes = ReportNotes();
+    if (notes == m_grid.ReportNotes)
         return;
+    m_grid.ReportNotes = notes;
+    update(kCutNoteRect);
+    // The name's tooltip and description tell the notes too.
+    if (UserCount() > 0)
+        ShowCurrentUser(Display::Later);
+    else
+        ShowNoUser(m_grid);
+}
+
+QStringList FormMain::ReportNotes() const {
+    QStringList notes;
+    if (m_waiting)
+        notes << QStringLiteral("Waiting for the report to be written\u2026");
+    if (m_stale)
+        notes << QStringLiteral("The report as read at %1: it could not be read again")
+                     .arg(AtTime(m_readAt));
+    if (!m_lost.isEmpty())
+        notes << m_lost;
+    if (m_changedAt) {
+        notes << QStringLiteral("Changed at %1: %2")
+                     .arg(AtTime(*m_changedAt), QString::fromStdString(ChangeCounts(m_changes)));
     }
-    ShowCurrentUser(Display::Later);
+    if (!m_noUsers.isEmpty())
+        notes << m_noUsers.chopped(m_noUsers.endsWith('.') ? 1 : 0);
+    return notes;
+}
+
+void FormMain::MarkChangedRows() {
+    std::vector<std::int16_t> rows;
+    std::vector<QString> words;
+    if (UserCount() > 0)
+        for (const UserChange& user : m_changes.users) {
+            if (user.user != m_grid.CurrentUser)
+                continue;
+            if (user.kind == UserChange::Kind::Added)
+                for (std::int16_t entry = 1; entry <= user.paths && entry < UserGrid::kRows;
+                     ++entry) {
+                    rows.push_back(entry);
+                    words.push_back(QStringLiteral("user added"));
+                }
+            for (const PathChange& path : user.changes)
+                if (path.entry > 0 && path.entry < UserGrid::kRows) {
+                    rows.push_back(path.entry);
+                    words.push_back(QString::fromStdString(PathChangeText(path)));
+                }
+        }
+    for (int row = 1; row < UserGrid::kRows; ++row) {
+        QStringList marks;
+        for (std::size_t k = 0; k < rows.size(); ++k)
+            if (rows[k] == row)
+                marks << words[k];
+        DescribeRowMarks(m_grid, row, marks);
+    }
+    if (rows == m_changedRows)
+        return;
+    for (const std::int16_t row : m_changedRows)
+        update(MarkOfRow(m_grid, row));
+    m_changedRows = std::move(rows);
+    for (const std::int16_t row : m_changedRows)
+        update(MarkOfRow(m_grid, row));
+}
+
+void FormMain::ShowChanges() {
+    if (!m_changeList) {
+        m_changeList = new ChangeListWindow(this);
+        m_changeList->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    UpdateChangeList();
+    m_changeList->show();
+    m_changeList->raise();
+    m_changeList->activateWindow();
+}
+
+void FormMain::UpdateChangeList() {
+    if (!m_changeList)
+        return;
+    const QString summary =
+        !m_changedAt
+            ? QStringLiteral("Nothing has changed in the report since Permora started.")
+            : QStringLiteral("Changed at %1: %2.")
+                  .arg(AtTime(*m_changedAt), QString::fromStdString(ChangeCounts(m_changes)));
+    m_changeList->SetChanges(ChangeRowsOf(m_changes), summary);
 }

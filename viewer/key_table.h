@@ -39,12 +39,13 @@ enum class Command {
     EndFind,
     Copy,
     Reload,
+    Changes,
     About,
 };
 inline constexpr Command kCommands[] = {
     Command::Next, Command::Previous, Command::First,        Command::Last,
     Command::Find, Command::FindNext, Command::FindPrevious, Command::EndFind,
-    Command::Copy, Command::Reload,   Command::About,
+    Command::Copy, Command::Reload,   Command::Changes,      Command::About,
 };
 
 // The presses of `command`, taken from the table's rows: the window's actions are given their

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -27,6 +28,11 @@ struct UserGrid {
     // "28 of 35 paths shown" while the user on show has more paths than the grid has rows,
     // else empty: the window shows it beside the name.
     QString CutNote;
+
+    // What the window tells of the report itself, beside the name after the cut note and in
+    // the name's tooltip and description: that it waits for the report to be written, that it
+    // shows an older read, what the last reload changed. Each a sentence without its stop.
+    QStringList ReportNotes;
 
     // Which match of a search the user on show is, while the window marks its matching rows,
     // else empty: the name's tooltip and description tell it.

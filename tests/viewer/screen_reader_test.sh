@@ -25,6 +25,8 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus
 folder="$work/prefix/dosdevices/c:/Online/War-ftpd"
 mkdir -p "$folder"
 cp "$report" "$folder/UserPathsReport.txt"
+# Written by the server a while ago: it has stood still long since, and is read at once.
+touch -d '1 hour ago' "$folder/UserPathsReport.txt"
 # Qt offers its accessibility only while a screen reader asks for it, or when told to always.
 WINEPREFIX="$work/prefix" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     "$program" >"$work/program.log" 2>&1 &
