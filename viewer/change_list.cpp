@@ -4,11 +4,11 @@
 
 #include "code_page_text.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QSortFilterProxyModel>
@@ -119,11 +119,7 @@ ChangeListWindow::ChangeListWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
     layout->addWidget(m_table);
-    auto* copy = new QAction(QStringLiteral("Copy"), this);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WindowShortcut);
-    connect(copy, &QAction::triggered, this, &ChangeListWindow::CopyRows);
-    addAction(copy);
+    m_table->installEventFilter(this);
     resize(760, 360);
 }
 
@@ -133,6 +129,18 @@ void ChangeListWindow::SetChanges(std::vector<ChangeRow> rows, const QString& su
     m_model->SetRows(std::move(rows));
     if (few)
         m_table->resizeColumnsToContents();
+}
+
+bool ChangeListWindow::eventFilter(QObject* watched, QEvent* event) {
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (watched == m_table && key && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        // Taken as the table's own key, before any shortcut of the main window can be.
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            CopyRows();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void ChangeListWindow::CopyRows() {

@@ -47,6 +47,10 @@ public:
     void SetChanges(std::vector<ChangeRow> rows, const QString& summary);
     QTableView* Table() const { return m_table; }
 
+protected:
+    // The table copies its current cell on Ctrl+C by itself; here Ctrl+C copies the rows.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void CopyRows();
 
