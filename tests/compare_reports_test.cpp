@@ -114,6 +114,27 @@ TEST(CompareReports, TellsUsersAndPathsAddedRemovedAndChanged) {
     }
 }
 
+// Many users in another order, and one renamed: paired by name through the table, not by place.
+TEST(CompareReports, PairsTheUsersOfLongListsByName) {
+    std::string before, after;
+    for (int u = 1; u <= 60; ++u)
+        before += "u" + std::to_string(u) + "\r\n[1] /p" + std::to_string(u) + ": Read\r\n";
+    for (int u = 60; u >= 1; --u) {
+        const std::string name = u == 30 ? "renamed" : "u" + std::to_string(u);
+        const std::string rights = u == 7 ? "Write" : "Read";
+        after += name + "\r\n[1] /p" + std::to_string(u) + ": " + rights + "\r\n";
+    }
+    before += "ftp\r\nftp\r\n[1] /second: Read\r\n";
+    after += "ftp\r\n[1] /first: Read\r\nftp\r\n[1] /second: Read\r\n";
+    TempReport was(Loaded(before));
+    ASSERT_TRUE(LoadReportFrom(was.path()));
+    const SavedUsers old = SetUsersAside();
+    TempReport is(Loaded(after));
+    ASSERT_TRUE(LoadReportFrom(is.path()));
+    const ReportChanges changes = CompareReports(old.users, Users);
+    EXPECT_EQ(Told(changes), "+renamed 1; ~u7#54 /p7@1 1:R>1:W; ~ftp#61 /first@1 ->1:R; -u30 1");
+}
+
 // What outlives the old list is copied, but never more of a text than a window shows.
 TEST(CompareReports, CopiesNoMoreOfAHugeNameThanIsShown) {
     const std::string huge(1 << 20, 'n');
