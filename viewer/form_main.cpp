@@ -238,7 +238,7 @@ void FormMain::paintEvent(QPaintEvent*) {
     painter.setPen(kChangeMark);
     for (const std::int16_t row : m_changedRows)
         painter.drawRect(MarkOfRow(m_grid, row).adjusted(1, 1, -2, -2));
-    QStringList notes = m_grid.ReportNotes;
+    QStringList notes = m_paintedNotes;
     if (!m_grid.CutNote.isEmpty())
         notes.prepend(m_grid.CutNote);
     if (!notes.isEmpty()) {
@@ -536,16 +536,18 @@ void FormMain::ShowReload(LoadBy by, ReloadResult reloaded) {
         }
         return;
     }
-    m_grid.ReportNotes = ReportNotes();
+    m_grid.ReportNotes = ReportNotes(false);
+    m_paintedNotes = ReportNotes(true);
     update(kCutNoteRect);
     ShowCurrentUser(by == LoadBy::Start ? Display::First : Display::Later);
 }
 
 void FormMain::ShowReportNotes() {
-    const QStringList notes = ReportNotes();
+    const QStringList notes = ReportNotes(false);
     if (notes == m_grid.ReportNotes)
         return;
     m_grid.ReportNotes = notes;
+    m_paintedNotes = ReportNotes(true);
     update(kCutNoteRect);
     // The name's tooltip and description tell the notes too.
     if (UserCount() > 0)
@@ -554,21 +556,24 @@ void FormMain::ShowReportNotes() {
         ShowNoUser(m_grid);
 }
 
-QStringList FormMain::ReportNotes() const {
+QStringList FormMain::ReportNotes(bool painted) const {
     QStringList notes;
+    // A report of no one says so first, naming the path in the name's tooltip and description
+    // (beside the name, where a path would not fit, in short); no user is then lost of all.
+    if (!m_noUsers.isEmpty())
+        notes << (painted ? QStringLiteral("The report lists no users")
+                          : m_noUsers.chopped(m_noUsers.endsWith('.') ? 1 : 0));
     if (m_waiting)
         notes << QStringLiteral("Waiting for the report to be written\u2026");
     if (m_stale)
         notes << QStringLiteral("The report as read at %1: it could not be read again")
                      .arg(AtTime(m_readAt));
-    if (!m_lost.isEmpty())
+    if (!m_lost.isEmpty() && m_noUsers.isEmpty())
         notes << m_lost;
     if (m_changedAt) {
         notes << QStringLiteral("Changed at %1: %2")
                      .arg(AtTime(*m_changedAt), QString::fromStdString(ChangeCounts(m_changes)));
     }
-    if (!m_noUsers.isEmpty())
-        notes << m_noUsers.chopped(m_noUsers.endsWith('.') ? 1 : 0);
     return notes;
 }
 

@@ -101,7 +101,8 @@ private:
     // Tells the report's state beside the name and in its description: waiting, an older read,
     // a lost user, what changed.
     void ShowReportNotes();
-    QStringList ReportNotes() const;
+    // The notes for the name's tooltip and description, or, `painted`, as shown beside it.
+    QStringList ReportNotes(bool painted) const;
     // Marks the rows of the user on show that the last reload changed.
     void MarkChangedRows();
     void UpdateChangeList();
@@ -142,6 +143,7 @@ private:
     std::optional<QDateTime> m_changedAt;    // when a reload last changed anything
     ReportChanges m_changes;                 // what it changed
     QString m_noUsers;                       // why a report read lists no one
+    QStringList m_paintedNotes;              // the notes as shown beside the name
     std::vector<std::int16_t> m_changedRows; // the rows marked changed
     QPointer<ChangeListWindow> m_changeList;
 };

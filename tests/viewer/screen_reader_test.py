@@ -3,6 +3,7 @@
 """The window as a screen reader walks it through AT-SPI, on the example report: alice has two
 paths, bob one. Run by screen_reader_test.sh, which starts the program."""
 
+import os
 import sys
 import time
 
@@ -110,5 +111,22 @@ check(len(told) <= 2 + 12 + 2 * 12, "%d events for one step" % len(told))
 if "press" in actions:
     action.doAction(actions.index("press"))
 check([c.name for c in walked(window)] == alice, "a second press comes back to alice")
+
+# The report written again with one more right on alice's /pub: the window reads it by itself,
+# and a reader hears the change summed up on the name and told on each cell of the row marked.
+report = os.environ["PERMORA_REPORT"]
+with open(report, "rb") as f:
+    text = f.read()
+with open(report, "wb") as f:
+    f.write(text.replace(b"/pub: Read List", b"/pub: Read Write List"))
+deadline = time.monotonic() + 30
+while time.monotonic() < deadline and "Changed at" not in name.description:
+    time.sleep(0.1)
+check("rights of 1 user changed" in name.description,
+      "the name's description does not sum up the change: %r" % name.description)
+row = [c for c in walked(window) if c.name == "Path: /pub"]
+check(len(row) == 1 and row[0].description ==
+      "changed from level 2: Read Files, List to level 2: Read Files, Write Files, List",
+      "the changed row does not tell its change: %r" % [c.description for c in row])
 
 sys.exit(1 if failures else 0)

@@ -33,6 +33,6 @@ WINEPREFIX="$work/prefix" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 at_exit "kill $! 2>/dev/null"
 
 # Debian's python3, which has the AT-SPI bindings, whatever python3 comes first on the path.
-/usr/bin/python3 "$(dirname "$0")/screen_reader_test.py" ||
+PERMORA_REPORT="$folder/UserPathsReport.txt" /usr/bin/python3 "$(dirname "$0")/screen_reader_test.py" ||
     fail "see above; the program said: $(cat "$work/program.log")"
 echo "PASS"
