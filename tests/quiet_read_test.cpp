@@ -226,9 +226,11 @@ TEST(ReadQuietReportBytes, GivesUpOnAReportThatKeepsChanging) {
     EXPECT_EQ(writer.now, kQuietBound.count());
     EXPECT_EQ(bytes.error().kind, LoadFailure::Kind::OpenFailed);
     const std::string& says = bytes.error().description;
-    EXPECT_NE(says.find("\"" + report.path().string() + "\" kept changing for 10 seconds"),
-              std::string::npos)
-        << says;
+    // Built up in steps: MinGW's g++ warns of a false overlap in "…" + std::string.
+    std::string told = report.path().string();
+    told.insert(0, 1, '"');
+    told += "\" kept changing for 10 seconds";
+    EXPECT_NE(says.find(told), std::string::npos) << says;
     EXPECT_NE(says.find("try again (F5) when it is done"), std::string::npos) << says;
 
     milliseconds slept{0};

@@ -137,9 +137,11 @@ TEST(ReadReportBytes, GivesNoBytesOfAFileThatChangesAcrossTheRead) {
         }
         ASSERT_FALSE(bytes);
         EXPECT_EQ(bytes.error().kind, LoadFailure::Kind::Changing);
-        EXPECT_NE(bytes.error().description.find("\"" + report.path().string() +
-                                                 "\" changed while it was being read"),
-                  std::string::npos)
+        // Built up in steps: MinGW's g++ warns of a false overlap in "…" + std::string.
+        std::string told = report.path().string();
+        told.insert(0, 1, '"');
+        told += "\" changed while it was being read";
+        EXPECT_NE(bytes.error().description.find(told), std::string::npos)
             << bytes.error().description;
     }
 }
