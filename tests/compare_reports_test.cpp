@@ -116,14 +116,17 @@ TEST(CompareReports, TellsUsersAndPathsAddedRemovedAndChanged) {
 
 // Many users in another order, and one renamed: paired by name through the table, not by place.
 TEST(CompareReports, PairsTheUsersOfLongListsByName) {
+    // Appended piece by piece: MinGW's g++ warns of a false overlap in "…" + std::string.
     std::string before, after;
+    auto user = [](std::string& report, const std::string& name, int path, const char* rights) {
+        report.append(name).append("\r\n[1] /p").append(std::to_string(path));
+        report.append(": ").append(rights).append("\r\n");
+    };
     for (int u = 1; u <= 60; ++u)
-        before += "u" + std::to_string(u) + "\r\n[1] /p" + std::to_string(u) + ": Read\r\n";
-    for (int u = 60; u >= 1; --u) {
-        const std::string name = u == 30 ? "renamed" : "u" + std::to_string(u);
-        const std::string rights = u == 7 ? "Write" : "Read";
-        after += name + "\r\n[1] /p" + std::to_string(u) + ": " + rights + "\r\n";
-    }
+        user(before, std::to_string(u).insert(0, 1, 'u'), u, "Read");
+    for (int u = 60; u >= 1; --u)
+        user(after, u == 30 ? std::string("renamed") : std::to_string(u).insert(0, 1, 'u'), u,
+             u == 7 ? "Write" : "Read");
     before += "ftp\r\nftp\r\n[1] /second: Read\r\n";
     after += "ftp\r\n[1] /first: Read\r\nftp\r\n[1] /second: Read\r\n";
     TempReport was(Loaded(before));

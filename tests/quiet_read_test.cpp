@@ -103,9 +103,11 @@ TEST(DecideQuiet, ReadsOnlyAFileThatStoodStillForTheSpell) {
 // A report of `users` users, three lines each, as the server writes it.
 std::string ReportOf(int users) {
     std::string text = "USERS AND THEIR ASSIGNED PATHS\r\n";
-    for (int u = 1; u <= users; ++u)
-        text += "user" + std::to_string(u) + "\r\n RH[1] C:\\ftp\\user" + std::to_string(u) +
-                ": Read List + Applies for subdirs\r\n  [2] C:\\ftp\\pub: Read\r\n";
+    for (int u = 1; u <= users; ++u) {
+        const std::string number = std::to_string(u);
+        text.append("user").append(number).append("\r\n RH[1] C:\\ftp\\user").append(number);
+        text.append(": Read List + Applies for subdirs\r\n  [2] C:\\ftp\\pub: Read\r\n");
+    }
     return text;
 }
 
