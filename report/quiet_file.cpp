@@ -20,11 +20,9 @@ QuietVerdict DecideQuiet(const QuietWatch& watch, milliseconds now) {
     using Kind = QuietVerdict::Kind;
     if (!watch.still || !watch.still->stamp)
         return {Kind::ReadNow, {}};
-    // Still since the first look at this stamp, and for as long before it as the file's own
-    // time tells; a time in the future tells nothing.
-    const milliseconds seen = now - watch.still->at;
-    const milliseconds still = seen + std::max(watch.still->age, milliseconds{0});
-    if (still >= kQuietSpell)
+    // Still since the first look at this stamp; or long before it, by the file's own time.
+    const milliseconds still = now - watch.still->at;
+    if (still >= kQuietSpell || watch.still->age >= kQuietSpell + kFileTimeStep)
         return {Kind::ReadNow, {}};
     const milliseconds waited = now - watch.began;
     if (waited >= kQuietBound)

@@ -18,6 +18,12 @@ inline constexpr std::chrono::milliseconds kQuietSpell{500};
 /// few hundred kilobytes) on a slow network share, and short enough to hear why at once.
 inline constexpr std::chrono::milliseconds kQuietBound{10'000};
 
+/// The coarsest step a file's time may be kept in: FAT keeps it in two seconds, and the
+/// standard library of MinGW-w64 reads it in whole seconds. A file's own time counts only when it
+/// lies longer ago than the spell and this step, so a time rounded down cannot pass for quiet a
+/// file written a moment ago.
+inline constexpr std::chrono::milliseconds kFileTimeStep{2000};
+
 /// How often a file that is not yet quiet is looked at again: a change seen between two looks
 /// starts the spell afresh.
 inline constexpr std::chrono::milliseconds kQuietLook{100};
@@ -59,8 +65,8 @@ QuietWatch StartQuietWatch(std::chrono::milliseconds now);
 QuietWatch SeeStamp(QuietWatch watch, const StampSighting& seen);
 
 /// Whether the file, as the looks have shown it, is quiet at `now`. It is quiet once its stamp
-/// has stood still for kQuietSpell, by the looks or by the file's own time: a file written
-/// longer ago than the spell is quiet at the first look, so a still report costs no wait. No
+/// has stood still for kQuietSpell by the looks, or at once when its own time lies longer ago
+/// than the spell and kFileTimeStep: a report that stands still costs no wait. No
 /// file is read at once, for the read to say why there is none. Otherwise it waits, up to
 /// kQuietBound from the wait's beginning.
 QuietVerdict DecideQuiet(const QuietWatch& watch, std::chrono::milliseconds now);

@@ -36,16 +36,22 @@ TEST(DecideQuiet, ReadsOnlyAFileThatStoodStillForTheSpell) {
     };
     const int spell = static_cast<int>(kQuietSpell.count());
     const int bound = static_cast<int>(kQuietBound.count());
+    const int step = static_cast<int>(kFileTimeStep.count());
     const Case cases[] = {
         {"written long ago: at once", {{kStampA, 0, 60'000}}, 0, {Kind::ReadNow, {}}},
-        {"written a spell ago: at once", {{kStampA, 0, spell}}, 0, {Kind::ReadNow, {}}},
+        {"written a spell and a file-time step ago: at once", {{kStampA, 0, spell + step}}, 0,
+         {Kind::ReadNow, {}}},
+        {"written a spell ago, by a time that may be rounded down: a spell's wait",
+         {{kStampA, 0, spell + step - 1}},
+         0,
+         {Kind::Wait, kQuietLook}},
         {"just written: a spell's wait, a look at a time",
          {{kStampA, 0, 0}},
          0,
          {Kind::Wait, kQuietLook}},
-        {"written a moment ago: the rest of the spell",
-         {{kStampA, 0, spell - 30}},
-         0,
+        {"the last look of the spell waits its rest",
+         {{kStampA, 0, 0}, {kStampA, spell - 30, spell - 30}},
+         spell - 30,
          {Kind::Wait, milliseconds{30}}},
         {"still for the spell by the looks",
          {{kStampA, 0, 0}, {kStampA, spell, spell}},
