@@ -39,7 +39,9 @@ TEST(DecideQuiet, ReadsOnlyAFileThatStoodStillForTheSpell) {
     const int step = static_cast<int>(kFileTimeStep.count());
     const Case cases[] = {
         {"written long ago: at once", {{kStampA, 0, 60'000}}, 0, {Kind::ReadNow, {}}},
-        {"written a spell and a file-time step ago: at once", {{kStampA, 0, spell + step}}, 0,
+        {"written a spell and a file-time step ago: at once",
+         {{kStampA, 0, spell + step}},
+         0,
          {Kind::ReadNow, {}}},
         {"written a spell ago, by a time that may be rounded down: a spell's wait",
          {{kStampA, 0, spell + step - 1}},
