@@ -11,6 +11,7 @@ struct LoadFailure {
         IndexOutOfRange, ///< a slot past the end of a table: the item table, the user list
         InvalidArgument, ///< a path item whose path length comes out negative
         NoSuchRow,       ///< a grid row beyond the last one
+        Changing,        ///< the report changed across its read: it is being written
     };
 
     Kind kind;

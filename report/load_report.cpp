@@ -29,7 +29,8 @@ std::string NoUsersReason(std::size_t items, std::string_view first,
     if (items == 0)
         return "The report is empty: " + QuotedPath(path) + " holds no text, so it lists no users.";
     if (first == kReportHeader)
-        return "The report has " + header + " but names no user, so there is none to show.";
+        return "The report " + QuotedPath(path) + " has " + header +
+               " but names no user, so there is none to show.";
     if (first.starts_with("\xEF\xBB\xBF"))
         return "The report does not begin with " + header + ": " + QuotedPath(path) +
                " starts with a UTF-8 byte-order mark, so no user is read from it.";
@@ -67,10 +68,11 @@ std::expected<void, LoadFailure> AddUsers(ReportReader& reader, std::size_t& ite
 // first item, and the users are added as their items are read. A failing path item ends the
 // adding, but not the counting: a report with too many items is too long whatever else is
 // wrong with it, and no user of it is kept.
-std::expected<void, LoadFailure> Load(const std::filesystem::path& path) {
+std::expected<void, LoadFailure> Load(const std::filesystem::path& path,
+                                      const std::optional<FileStamp>& quiet) {
     ResetUsers();
     ReportReader reader;
-    auto bytes = reader.open(path);
+    auto bytes = reader.open(path, quiet);
     if (!bytes)
         return std::unexpected(std::move(bytes.error()));
     // The list keeps the block the reader cuts, so that every name, level and path is a view
@@ -100,9 +102,10 @@ std::expected<void, LoadFailure> Load(const std::filesystem::path& path) {
 
 } // namespace
 
-std::expected<void, LoadFailure> LoadReportFrom(const std::filesystem::path& path) {
+std::expected<void, LoadFailure> LoadReportFrom(const std::filesystem::path& path,
+                                                const std::optional<FileStamp>& quiet) {
     try {
-        return Load(path);
+        return Load(path, quiet);
     } catch (const std::bad_alloc&) {
         // Running out of memory is the one failure the standard library throws rather than
         // returns. It ends the load like any other, with nothing half-built left to show.

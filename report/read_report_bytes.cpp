@@ -27,32 +27,10 @@ LoadFailure ReadFailure(const fs::path& path) {
             "The report file cannot be read to its end (" + QuotedPath(path) + ")."};
 }
 
-std::unexpected<LoadFailure> ChangedWhileRead(const fs::path& path, int times) {
+std::unexpected<LoadFailure> ChangedWhileRead(const fs::path& path) {
     return std::unexpected(
-        LoadFailure{LoadFailure::Kind::OpenFailed,
-                    "The report file " + QuotedPath(path) + " changed while it was being read, " +
-                        std::to_string(times) +
-                        " times; it is probably being written: try again (F5) when it is done."});
-}
-
-// What tells that a file changed: a rewrite in place changes its size or its time, and a
-// file put in its place by a rename has times of its own.
-struct FileStamp {
-    std::uintmax_t size;
-    fs::file_time_type written;
-
-    bool operator==(const FileStamp&) const = default;
-};
-
-std::optional<FileStamp> StampOf(const fs::path& path) {
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(path, ec);
-    if (ec)
-        return std::nullopt;
-    const fs::file_time_type written = fs::last_write_time(path, ec);
-    if (ec)
-        return std::nullopt;
-    return FileStamp{size, written};
+        LoadFailure{LoadFailure::Kind::Changing,
+                    "The report file " + QuotedPath(path) + " changed while it was being read."});
 }
 
 // The size the file system gives a file, or 0 where it tells none.
@@ -112,18 +90,19 @@ std::expected<ReportBytes, LoadFailure> ReadOnce(const fs::path& path) {
 
 } // namespace
 
-std::expected<ReportBytes, LoadFailure>
-ReadReportBytes(const fs::path& path, const std::function<void(int attempt)>& afterRead) {
-    for (int attempt = 1;; ++attempt) {
-        const std::optional<FileStamp> before = StampOf(path);
-        auto bytes = ReadOnce(path);
-        if (!bytes)
-            return bytes;
-        if (afterRead)
-            afterRead(attempt);
-        if (before && StampOf(path) == before)
-            return bytes;
-        if (attempt == kReadAttempts)
-            return ChangedWhileRead(path, attempt);
-    }
+std::expected<ReportBytes, LoadFailure> ReadReportBytes(const fs::path& path,
+                                                        const std::optional<FileStamp>& quiet,
+                                                        const std::function<void()>& afterRead) {
+    const std::optional<FileStamp> before = StampOf(path);
+    if (quiet && before != quiet)
+        return ChangedWhileRead(path);
+    auto bytes = ReadOnce(path);
+    if (!bytes)
+        return bytes;
+    if (afterRead)
+        afterRead();
+    // A file that tells no stamp at all cannot be seen to change, and is read as it is.
+    if (StampOf(path) != before)
+        return ChangedWhileRead(path);
+    return bytes;
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "file_stamp.h"
 #include "load_failure.h"
 #include "report_bytes.h"
 
@@ -9,9 +10,7 @@
 #include <expected>
 #include <filesystem>
 #include <functional>
-
-/// How often, in all, a report that changes while it is read is read before the reading gives up.
-inline constexpr int kReadAttempts = 3;
+#include <optional>
 
 /// How much of a report is read first, to see whether it begins with its header.
 inline constexpr std::size_t kFirstReadSize = 64 * 1024;
@@ -25,10 +24,11 @@ inline constexpr std::size_t kWholeAtOnce = 16 << 20;
 /// the header (HeadingOf) is read no further than its first kFirstReadSize bytes, which are all
 /// it gives: they tell as much as the whole would, and a file that is no report may be huge.
 ///
-/// The file's size and modification time before opening and after reading tell whether it
-/// changed meanwhile; such a report is read again, at most kReadAttempts times in all, and then
-/// is OpenFailed. `afterRead`, given the attempt's number from 1, runs after each read and
-/// before the second look: tests change the file there.
+/// The file's stamp before opening and after reading tell whether it changed meanwhile, and
+/// where the caller found the file quiet at `quiet`, the stamp before must be that one: a
+/// report that changed is being written, and its bytes are not given (Kind::Changing; see
+/// quiet_read.h for the wait that follows). `afterRead` runs after the read and before the
+/// second look: tests change the file there.
 std::expected<ReportBytes, LoadFailure>
-ReadReportBytes(const std::filesystem::path& path,
-                const std::function<void(int attempt)>& afterRead = {});
+ReadReportBytes(const std::filesystem::path& path, const std::optional<FileStamp>& quiet = {},
+                const std::function<void()>& afterRead = {});

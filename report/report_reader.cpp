@@ -4,9 +4,10 @@
 
 #include "read_report_bytes.h"
 
-std::expected<ReportBytes, LoadFailure> ReportReader::open(const std::filesystem::path& path) {
+std::expected<ReportBytes, LoadFailure> ReportReader::open(const std::filesystem::path& path,
+                                                           const std::optional<FileStamp>& quiet) {
     close();
-    auto bytes = ReadReportBytes(path);
+    auto bytes = ReadReportBytes(path, quiet);
     if (bytes)
         m_cutter = ItemCutter{.text = bytes->text()};
     return bytes;

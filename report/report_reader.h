@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "file_stamp.h"
 #include "item_cutter.h"
 #include "load_failure.h"
 #include "report_bytes.h"
@@ -17,8 +18,10 @@
 /// as a view into it. The block never moves, so the caller may move its owner anywhere.
 class ReportReader {
 public:
-    /// The bytes of the regular file at `path`, or why they cannot be read (OpenFailed).
-    std::expected<ReportBytes, LoadFailure> open(const std::filesystem::path& path);
+    /// The bytes of the regular file at `path`, or why they cannot be read (OpenFailed), or that
+    /// it changed across the read or since it was found quiet at `quiet` (Changing).
+    std::expected<ReportBytes, LoadFailure> open(const std::filesystem::path& path,
+                                                 const std::optional<FileStamp>& quiet = {});
 
     /// The next item, or nullopt at the end of input. Always inline: the loader calls it for
     /// every item of the report.

@@ -46,6 +46,8 @@ else
 fi
 mkdir -p "$folder"
 cp "$report" "$folder/UserPathsReport.txt"
+# Written by the server a while ago: it has stood still long since, and is read at once.
+touch -d '1 hour ago' "$folder/UserPathsReport.txt"
 "${start[@]}" >"$work/program.log" 2>&1 &
 program_pid=$!
 at_exit "kill $program_pid 2>/dev/null"
@@ -226,6 +228,59 @@ await "Ctrl+C did not put alice on the clipboard as text" copied_text
 await "Ctrl+C did not put alice on the clipboard as HTML" copied_html
 
 owned "after the boxes"
+# A live report. The server rewrites it in place, in 4 KiB pieces 2 ms apart; the window reads
+# it only once it has stood still, so however often F5 is pressed meanwhile, it never loads a
+# part. The user on show is the report's last, zed, whom any part read would lack: the window
+# would then say he is gone and show user 1, and stay there. First the report is replaced by a
+# large one, which the window reads by itself.
+awk 'BEGIN { printf "USERS AND THEIR ASSIGNED PATHS\r\n"
+    for (u = 1; u <= 1600; u++)
+        printf "user%04d\r\n RH[1] C:\\ftp\\user%04d: Read List + Applies for subdirs\r\n  [2] C:\\ftp\\pub: Read\r\n", u, u
+    printf "zed\r\n RH[1] C:\\ftp\\zed: Read List\r\n" }' >"$work/large.txt"
+sed 's/zed: Read List/zed: Read Write List/' "$work/large.txt" >"$work/changed.txt"
+report_file="$folder/UserPathsReport.txt"
+write_in_pieces() {
+    local size pieces piece
+    size=$(stat -c %s "$1")
+    pieces=$(((size + 4095) / 4096))
+    : >"$report_file"
+    for ((piece = 0; piece < pieces; piece++)); do
+        dd if="$1" of="$report_file" bs=4096 skip="$piece" count=1 oflag=append conv=notrunc \
+            status=none
+        sleep 0.002
+    done
+}
+# The window as it stands once it has stopped waiting: two looks a second apart agree.
+settled() {
+    shot "$work/settled-1.rgb"
+    sleep 1
+    shot "$work/settled-2.rgb"
+    cmp -s "$work/settled-1.rgb" "$work/settled-2.rgb"
+}
+cp "$work/large.txt" "$report_file"
+await "the window did not read the rewritten report by itself" differs alice.rgb
+await "the window did not settle on the rewritten report" settled
+cp "$work/settled-2.rgb" "$work/large-first.rgb"
+key End
+await "End did not show zed" differs large-first.rgb
+await "the window did not settle on zed" settled
+cp "$work/settled-2.rgb" "$work/zed.rgb"
+for round in 1 2 3 4 5; do
+    write_in_pieces "$work/large.txt" &
+    writer=$!
+    while kill -0 "$writer" 2>/dev/null; do
+        xdotool key --clearmodifiers F5
+        sleep 0.02
+    done
+    wait "$writer"
+    await "rewrite $round with F5 pressed: the window no longer shows zed as before" same zed.rgb
+done
+# A rewrite that changes zed's rights: read by itself, with zed's changed row marked in blue
+# (inside the frame find would draw).
+changed_mark() { [ "$(pixel 8 $((42 + 16 * $1)))" = "#40C8FF" ]; }
+write_in_pieces "$work/changed.txt"
+await "the window did not reload by itself and mark zed's changed row" changed_mark 1
+echo "rewritten 5 times in 4 KiB pieces with F5 pressed throughout: no part was ever loaded"
 
 # Closing as the window manager's close button does.
 wmctrl -c "$caption"

@@ -43,8 +43,9 @@ constexpr const char* kHeaderOnly = "USERS AND THEIR ASSIGNED PATHS\r\n";
 constexpr const char* kFailsPartWay = "USERS AND THEIR ASSIGNED PATHS\r\nzed\r\n"
                                       "  [1] /pub: Read\r\n  [4]\r\nyan\r\n";
 
+using Kind = LoadFailure::Kind;
+
 TEST(ReloadReport, KeepsTheListOrTheUserAsTheReportAllows) {
-    using Kind = LoadFailure::Kind;
     struct Case {
         const char* what;
         std::optional<std::string> before; // the report as read at start; none: it was missing
@@ -54,6 +55,7 @@ TEST(ReloadReport, KeepsTheListOrTheUserAsTheReportAllows) {
         std::int16_t shown;
         bool previousKept;
         std::optional<Kind> told;
+        std::optional<std::string> lost = std::nullopt; // the user on show, no longer listed
     };
     const Case cases[] = {
         {"the user on show, moved down",
@@ -71,7 +73,8 @@ TEST(ReloadReport, KeepsTheListOrTheUserAsTheReportAllows) {
          {"alice", "carol"},
          1,
          false,
-         std::nullopt},
+         std::nullopt,
+         "bob"},
         {"of users named alike, the same one",
          ReportOf({"ftp", "alice", "ftp"}),
          3,
@@ -96,10 +99,19 @@ TEST(ReloadReport, KeepsTheListOrTheUserAsTheReportAllows) {
          2,
          true,
          Kind::OpenFailed},
-        {"a report of no one: the list before stays",
+        {"a report of no one: a list of no one, and why",
          ReportOf({"alice", "bob"}),
          2,
          kHeaderOnly,
+         {},
+         1,
+         false,
+         Kind::IndexOutOfRange,
+         "bob"},
+        {"an empty file is no report: the list before stays",
+         ReportOf({"alice", "bob"}),
+         2,
+         "",
          {"alice", "bob"},
          2,
          true,
@@ -128,22 +140,22 @@ TEST(ReloadReport, KeepsTheListOrTheUserAsTheReportAllows) {
          1,
          false,
          Kind::OpenFailed},
-        {"no users before: a read failing part way keeps what it read",
+        {"no users before: a read failing part way keeps nothing of it",
          std::nullopt,
          1,
          kFailsPartWay,
-         {"zed"},
+         {},
          1,
          false,
          Kind::InvalidArgument},
-        {"no users before, and a report of no one: nothing to tell until it is shown",
+        {"no users before, and a report of no one: why",
          kHeaderOnly,
          1,
          kHeaderOnly,
          {},
          1,
          false,
-         std::nullopt},
+         Kind::IndexOutOfRange},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,7 +177,58 @@ TEST(ReloadReport, KeepsTheListOrTheUserAsTheReportAllows) {
             EXPECT_EQ(result.failure->kind, *c.told);
             EXPECT_FALSE(result.failure->description.empty());
         }
+        EXPECT_EQ(result.lost, c.lost);
     }
+}
+
+// The comparison is with the list the reload replaced; a reload that kept it, or that had none
+// to replace, tells no change.
+TEST(ReloadReport, TellsWhatChangedSinceTheListItReplaced) {
+    TempReport report(ReportOf({"alice", "bob"}));
+    ASSERT_TRUE(LoadReportFrom(report.path()));
+    auto rewrite = [&](const std::string& text) {
+        std::ofstream(report.path(), std::ios::binary | std::ios::trunc) << text;
+    };
+    rewrite(ReportOf({"alice", "carol", "dave"}));
+    ReloadResult result = ReloadReport(report.path(), 1);
+    EXPECT_EQ(result.changes.added, 2);
+    EXPECT_EQ(result.changes.removed, 1);
+    EXPECT_EQ(result.changes.changed, 0);
+    result = ReloadReport(report.path(), 1);
+    EXPECT_TRUE(result.changes.empty());
+    rewrite("");
+    result = ReloadReport(report.path(), 1);
+    EXPECT_TRUE(result.previousKept);
+    EXPECT_TRUE(result.changes.empty());
+}
+
+// A report in the making at the moment of the read: the list before comes back and the caller
+// waits, whether or not there was a list on show.
+TEST(ReloadReport, PutsTheListBackWhenTheReportChangedSinceItWasQuiet) {
+    for (const bool hadUsers : {true, false}) {
+        SCOPED_TRACE(hadUsers);
+        TempReport report(hadUsers ? ReportOf({"alice"}) : std::string(kHeaderOnly));
+        ASSERT_TRUE(LoadReportFrom(report.path()));
+        const std::optional<FileStamp> quiet = StampOf(report.path());
+        std::ofstream(report.path(), std::ios::binary | std::ios::app) << "bob\r\n";
+        const ReloadResult result = ReloadReport(report.path(), 1, quiet);
+        ASSERT_TRUE(result.failure);
+        EXPECT_EQ(result.failure->kind, Kind::Changing);
+        EXPECT_EQ(NamesOfUsers(),
+                  hadUsers ? std::vector<std::string>{"alice"} : std::vector<std::string>{});
+    }
+}
+
+// The user on show is found again through the list set aside; a lost one's name is told cut,
+// as the window shows it.
+TEST(ReloadReport, TellsALostUserByNameCut) {
+    const std::string huge(100'000, 'h');
+    TempReport report("USERS AND THEIR ASSIGNED PATHS\r\n" + huge + "\r\n");
+    ASSERT_TRUE(LoadReportFrom(report.path()));
+    std::ofstream(report.path(), std::ios::binary | std::ios::trunc) << ReportOf({"alice"});
+    const ReloadResult result = ReloadReport(report.path(), 1);
+    EXPECT_EQ(result.lost, huge.substr(0, kLongestCopied) + "\x85");
+    EXPECT_EQ(NamesOfUsers(), std::vector<std::string>{"alice"});
 }
 
 // A report of no one is told as the first display tells it when the program starts on it.

@@ -90,17 +90,10 @@ void Overwrite(const std::filesystem::path& path, std::string_view bytes) {
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// How the file changes after each read, up to which read it changes, and what reading says.
-struct ChangeCase {
-    const char* name;
-    std::function<void(const std::filesystem::path&)> change;
-    int changes; // the file changes after reads 1 to `changes`
-    bool read;   // whether the reading ends with the file's bytes
-};
-
-// A report written while it is read is read again; one that goes on changing is no report to
-// show. The file is changed between a read and the look after it, as a writer would.
-TEST(ReadReportBytes, ReadsAgainWhileTheFileChanges) {
+// A report written while it is read is no report to show: the read says so, for the wait for
+// a quiet file (quiet_read_test.cpp) to go on. The file is changed between the read and the look
+// after it, as a writer would; or before the read, after the caller found it quiet.
+TEST(ReadReportBytes, GivesNoBytesOfAFileThatChangesAcrossTheRead) {
     const auto grows = [](const std::filesystem::path& path) {
         std::ofstream(path, std::ios::binary | std::ios::app) << "bob\r\n";
     };
@@ -112,40 +105,44 @@ TEST(ReadReportBytes, ReadsAgainWhileTheFileChanges) {
         Overwrite(path, text);
         std::filesystem::last_write_time(path, written + std::chrono::hours(1));
     };
-    const ChangeCase cases[] = {
-        {"unchanged", grows, 0, true},
-        {"grows once", grows, 1, true},
-        {"grows twice", grows, 2, true},
-        {"grows at every read", grows, kReadAttempts, false},
-        {"rewritten in place at every read", rewrites, kReadAttempts, false},
-        {"rewritten in place once", rewrites, 1, true},
+    const auto none = [](const std::filesystem::path&) {};
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> beforeRead, afterRead;
+        bool read;
     };
-    for (const ChangeCase& c : cases) {
+    const Case cases[] = {
+        {"unchanged", none, none, true},
+        {"grows across the read", none, grows, false},
+        {"rewritten in place across the read", none, rewrites, false},
+        {"grown since it was found quiet", grows, none, false},
+        {"rewritten in place since it was found quiet", rewrites, none, false},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempReport report(kHeaded);
+        const std::optional<FileStamp> quiet = StampOf(report.path());
+        ASSERT_TRUE(quiet);
+        c.beforeRead(report.path());
         int reads = 0;
-        std::string last;
-        auto bytes = ReadReportBytes(report.path(), [&](int attempt) {
-            EXPECT_EQ(attempt, ++reads);
-            std::ifstream in(report.path(), std::ios::binary);
-            last.assign(std::istreambuf_iterator<char>(in), {});
-            if (attempt <= c.changes)
-                c.change(report.path());
+        auto bytes = ReadReportBytes(report.path(), quiet, [&] {
+            ++reads;
+            c.afterRead(report.path());
         });
-        EXPECT_EQ(reads, std::min(c.changes + 1, kReadAttempts));
         if (c.read) {
             ASSERT_TRUE(bytes) << bytes.error().description;
-            EXPECT_EQ(bytes->text(), last); // what the last, quiet read saw
+            EXPECT_EQ(reads, 1);
+            EXPECT_EQ(bytes->text(), kHeaded);
             continue;
         }
         ASSERT_FALSE(bytes);
-        EXPECT_EQ(bytes.error().kind, LoadFailure::Kind::OpenFailed);
-        const std::string& says = bytes.error().description;
-        EXPECT_NE(says.find("\"" + report.path().string() + "\" changed while it was being read, " +
-                            std::to_string(kReadAttempts) + " times"),
-                  std::string::npos)
-            << says;
-        EXPECT_NE(says.find("try again (F5) when it is done"), std::string::npos) << says;
+        EXPECT_EQ(bytes.error().kind, LoadFailure::Kind::Changing);
+        // Built up in steps: MinGW's g++ warns of a false overlap in "…" + std::string.
+        std::string told = report.path().string();
+        told.insert(0, 1, '"');
+        told += "\" changed while it was being read";
+        EXPECT_NE(bytes.error().description.find(told), std::string::npos)
+            << bytes.error().description;
     }
 }
 

@@ -20,6 +20,9 @@ int main(int argc, char* argv[]) {
         QTextStream(stderr) << QString::fromStdString(failure.description) << "\n";
     });
     window.show();
+    // A report written a moment ago is read once it has stood still.
+    while (window.Waiting())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QApplication::processEvents();
     if (!window.grab().save(QString::fromLocal8Bit(argv[1])))
         return 1;

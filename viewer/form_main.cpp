@@ -3,6 +3,8 @@
 #include "form_main.h"
 
 #include "about_box.h"
+#include "change_list.h"
+#include "change_rows.h"
 #include "code_page_text.h"
 #include "find_box.h"
 #include "find_text.h"
@@ -11,8 +13,10 @@
 #include "load_report.h"
 #include "path_view.h"
 #include "platform.h"
+#include "quiet_read.h"
 #include "reload.h"
 #include "report_location.h"
+#include "report_watch.h"
 #include "row_marks.h"
 #include "screen_reader.h"
 #include "title_font.h"
@@ -97,6 +101,15 @@ QRect MarkOfRow(const UserGrid& grid, int row) {
     return across.adjusted(1, 1, -1, -1);
 }
 
+// A row the last reload changed is marked by a frame of its own just inside find's, so that a
+// row may carry both: in a light blue that neither the grid's text colours nor find's orange
+// come near.
+const QColor kChangeMark(64, 200, 255);
+
+QString AtTime(const QDateTime& at) {
+    return QLocale().toString(at.time(), QStringLiteral("HH:mm"));
+}
+
 // A failed reload's message, which also says that the view did not change and how old it is.
 LoadFailure StillShown(LoadFailure failure, const QDateTime& readAt) {
     const QLocale locale;
@@ -136,6 +149,7 @@ FormMain::FormMain(FailureReport reportFailure, Clock clock, NoMatchReport repor
     AddCommand(Command::Copy, QStringLiteral("Copy"), &FormMain::CopyUserOnShow);
     AddCommand(Command::PathView, QStringLiteral("Who reaches a path"), &FormMain::ShowPathView);
     AddCommand(Command::Reload, QStringLiteral("Reload"), &FormMain::Reload);
+    AddCommand(Command::Changes, QStringLiteral("What changed"), &FormMain::ShowChanges);
     m_about = AddCommand(Command::About, QStringLiteral("About Permora"), &FormMain::ShowAbout);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -208,7 +222,15 @@ FormMain::FormMain(FailureReport reportFailure, Clock clock, NoMatchReport repor
     }
 
     m_paint = PlanGridPaint(cells);
-    LoadAndShow();
+    m_report = ReportLocation();
+    m_quietTimer = new QTimer(this);
+    m_quietTimer->setSingleShot(true);
+    connect(m_quietTimer, &QTimer::timeout, this, &FormMain::LookAgain);
+    ResetUsers(); // the load at start has no list before it to keep
+    BeginLoad(LoadBy::Start);
+    // Watched from once the first look is over: the report's own rewrites are reloads.
+    m_watch = new ReportWatch(QString::fromStdU16String(m_report.u16string()), this);
+    connect(m_watch, &ReportWatch::Touched, this, &FormMain::ReportTouched);
 }
 
 // The task bar's and the system menu's calls need the native window, which they make: made
@@ -237,9 +259,18 @@ void FormMain::paintEvent(QPaintEvent*) {
             if (entry < UserGrid::kRows) // those past the rows shown the tooltip tells
                 painter.drawRect(MarkOfRow(m_grid, entry).adjusted(0, 0, -1, -1));
     }
-    if (!m_grid.CutNote.isEmpty()) {
+    painter.setPen(kChangeMark);
+    for (const std::int16_t row : m_changedRows)
+        painter.drawRect(MarkOfRow(m_grid, row).adjusted(1, 1, -2, -2));
+    QStringList notes = m_paintedNotes;
+    if (!m_grid.CutNote.isEmpty())
+        notes.prepend(m_grid.CutNote);
+    if (!notes.isEmpty()) {
+        // What does not fit is cut with an ellipsis; the name's tooltip holds it whole.
         painter.setPen(TextColourOf(TextColour::Orange));
-        painter.drawText(kCutNoteRect, Qt::AlignLeft | Qt::AlignVCenter, m_grid.CutNote);
+        const QString text = painter.fontMetrics().elidedText(
+            notes.join(QStringLiteral("  \u00B7  ")), Qt::ElideRight, kCutNoteRect.width());
+        painter.drawText(kCutNoteRect, Qt::AlignLeft | Qt::AlignVCenter, text);
     }
 }
 
@@ -360,6 +391,10 @@ void FormMain::ShowUserNumber(std::optional<std::int16_t> user) {
     if (!user || UserCount() == 0)
         return;
     UnmarkMatch();
+    if (!m_lost.isEmpty()) { // told once, until the user moves on
+        m_lost.clear();
+        ShowReportNotes();
+    }
     m_grid.CurrentUser = *user;
     ShowCurrentUser(Display::Later);
 }
@@ -393,7 +428,7 @@ void FormMain::ShowMatch(const FindMatch& match) {
     UnmarkMatch();
     m_find.match = match;
     m_grid.FindNote = MatchNote(*m_find.lastFind, match);
-    MarkRows(m_grid, MatchedRowWords(), match.entries);
+    MarkRows(m_grid, RowMarkKind::Frame, MatchedRowWords(), match.entries);
     UpdateMarkedRows();
     m_grid.CurrentUser = match.user;
     ShowCurrentUser(Display::Later);
@@ -405,8 +440,7 @@ void FormMain::UnmarkMatch() {
     UpdateMarkedRows();
     m_find.match.reset();
     m_grid.FindNote.clear();
-    UnmarkRows(m_grid, MatchedRowWords());
-    UnmarkRows(m_grid, ClosestEntryWords());
+    UnmarkRows(m_grid, RowMarkKind::Frame);
 }
 
 void FormMain::UpdateMarkedRows() {
@@ -435,6 +469,7 @@ void FormMain::CopyUserOnShow() {
 
 void FormMain::ShowCurrentUser(Display display) {
     const QString note = m_grid.CutNote;
+    MarkChangedRows(); // before the rows are shown, which tells their marks
     auto shown = ShowUser(m_grid);
     if (m_grid.CutNote != note)
         update(kCutNoteRect);
@@ -443,45 +478,215 @@ void FormMain::ShowCurrentUser(Display display) {
     // box the user did not ask for takes the keys and letters meant for the view.
     if (shown || (display == Display::Later && shown.error().kind == LoadFailure::Kind::NoSuchRow))
         return;
-    if (shown.error().kind == LoadFailure::Kind::NoSuchRow)
+    if (shown.error().kind == LoadFailure::Kind::NoSuchRow) {
         m_startupCut = shown.error();
-    else
+        // A first load that waited for the report comes when the window is up already.
+        if (isActiveWindow())
+            QMetaObject::invokeMethod(this, &FormMain::TellStartupCut, Qt::QueuedConnection);
+        else if (isVisible())
+            QTimer::singleShot(1000, this, &FormMain::TellStartupCut);
+    } else
         ReportFailure(shown.error());
 }
 
-void FormMain::LoadAndShow() {
-    auto loaded = LoadReport();
-    m_readAt = QDateTime::currentDateTime();
-    if (!loaded) {
-        ReportFailure(loaded.error());
+void FormMain::Reload() {
+    // F5 while a load waits makes it the user's: its failure is told in a box.
+    if (m_waiting) {
+        m_waiting = LoadBy::Key;
         return;
     }
-    ShowCurrentUser(Display::First);
+    BeginLoad(LoadBy::Key);
 }
 
-void FormMain::Reload() {
-    if (UserCount() == 0) {
-        // Nothing is on show to keep: the view starts empty, as at start.
-        const QString note = m_grid.CutNote;
-        ShowNoUser(m_grid);
-        if (m_grid.CutNote != note)
-            update(kCutNoteRect);
-    }
-    ReloadResult reloaded = ReloadReport(ReportLocation(), m_grid.CurrentUser);
-    if (reloaded.previousKept) {
-        ReportFailure(StillShown(std::move(*reloaded.failure), m_readAt));
+void FormMain::ReportTouched() {
+    // A change while a load waits is what it waits out; a stamp as read is no change (the
+    // watch also hears the window's own F5 reads' neighbours, and attribute changes).
+    if (m_waiting || StampOf(m_report) == m_readStamp)
+        return;
+    BeginLoad(LoadBy::Watch);
+}
+
+void FormMain::BeginLoad(LoadBy by) {
+    m_waiting = by;
+    m_quiet = StartQuietWatch(QuietClock::SteadyNow());
+    LookAgain();
+}
+
+void FormMain::LookAgain() {
+    const QuietLook look = LookAtReport(m_quiet, m_report, QuietClock{});
+    const bool toldWaiting = !m_grid.ReportNotes.isEmpty() &&
+                             m_grid.ReportNotes.front().startsWith(QStringLiteral("Waiting"));
+    switch (look.verdict.kind) {
+    case QuietVerdict::Kind::Wait:
+        if (!toldWaiting)
+            ShowReportNotes();
+        m_quietTimer->start(std::chrono::milliseconds(look.verdict.wait));
+        return;
+    case QuietVerdict::Kind::GiveUp: {
+        ReloadResult gaveUp;
+        gaveUp.previousKept = UserCount() > 0;
+        gaveUp.user = m_grid.CurrentUser;
+        gaveUp.failure = KeptChanging(m_report);
+        const LoadBy by = *m_waiting;
+        m_waiting.reset();
+        ShowReload(by, std::move(gaveUp));
         return;
     }
-    m_readAt = QDateTime::currentDateTime();
+    case QuietVerdict::Kind::ReadNow:
+        break;
+    }
+    ReloadResult reloaded = ReloadReport(m_report, m_grid.CurrentUser, look.stamp);
+    if (reloaded.failure && reloaded.failure->kind == LoadFailure::Kind::Changing) {
+        // Written again during the read: the next look starts the spell afresh.
+        if (!toldWaiting)
+            ShowReportNotes();
+        m_quietTimer->start(kQuietLook);
+        return;
+    }
+    const LoadBy by = *m_waiting;
+    m_waiting.reset();
+    m_readStamp = look.stamp;
+    ShowReload(by, std::move(reloaded));
+}
+
+void FormMain::ShowReload(LoadBy by, ReloadResult reloaded) {
+    const bool boxed = by != LoadBy::Watch;
+    if (reloaded.previousKept) {
+        m_stale = true;
+        ShowReportNotes();
+        if (boxed)
+            ReportFailure(StillShown(std::move(*reloaded.failure), m_readAt));
+        return;
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    m_readAt = now;
+    m_stale = false;
     UnmarkMatch(); // the marks were of the list as it was
     if (m_pathView != nullptr)
         m_pathView->Rebuild();
     m_grid.CurrentUser = reloaded.user;
-    if (reloaded.failure) {
-        ReportFailure(*reloaded.failure);
+    m_lost =
+        reloaded.lost
+            ? QStringLiteral("%1 is no longer in the report").arg(FromWindows1252(*reloaded.lost))
+            : QString();
+    // A reload that changed nothing leaves the last change told and marked: the view is the
+    // same as before it.
+    if (reloaded.compared && !reloaded.changes.empty()) {
+        m_changes = std::move(reloaded.changes);
+        m_changedAt = now;
+        UpdateChangeList();
+    }
+    m_noUsers = reloaded.read && UserCount() == 0 && reloaded.failure
+                    ? QString::fromStdString(reloaded.failure->description)
+                    : QString();
+    if (UserCount() == 0) {
+        const QString note = m_grid.CutNote;
+        ShowNoUser(m_grid);
+        if (m_grid.CutNote != note)
+            update(kCutNoteRect);
+        MarkChangedRows();
+        ShowReportNotes();
+        if (boxed && reloaded.failure) {
+            LoadFailure failure = std::move(*reloaded.failure);
+            if (by == LoadBy::Key && !reloaded.read)
+                failure.description += "\n\nNo report was on show, so there is none the window "
+                                       "could keep.";
+            ReportFailure(failure);
+        }
         return;
     }
-    ShowCurrentUser(Display::Later);
+    m_grid.ReportNotes = ReportNotes(false);
+    m_paintedNotes = ReportNotes(true);
+    update(kCutNoteRect);
+    ShowCurrentUser(by == LoadBy::Start ? Display::First : Display::Later);
+}
+
+void FormMain::ShowReportNotes() {
+    const QStringList notes = ReportNotes(false);
+    if (notes == m_grid.ReportNotes)
+        return;
+    m_grid.ReportNotes = notes;
+    m_paintedNotes = ReportNotes(true);
+    update(kCutNoteRect);
+    // The name's tooltip and description tell the notes too.
+    if (UserCount() > 0)
+        ShowCurrentUser(Display::Later);
+    else
+        ShowNoUser(m_grid);
+}
+
+QStringList FormMain::ReportNotes(bool painted) const {
+    QStringList notes;
+    // A report of no one says so first, naming the path in the name's tooltip and description
+    // (beside the name, where a path would not fit, in short); no user is then lost of all.
+    if (!m_noUsers.isEmpty())
+        notes << (painted ? QStringLiteral("The report lists no users")
+                          : m_noUsers.chopped(m_noUsers.endsWith('.') ? 1 : 0));
+    if (m_waiting)
+        notes << QStringLiteral("Waiting for the report to be written\u2026");
+    if (m_stale)
+        notes << QStringLiteral("The report as read at %1: it could not be read again")
+                     .arg(AtTime(m_readAt));
+    if (!m_lost.isEmpty() && m_noUsers.isEmpty())
+        notes << m_lost;
+    if (m_changedAt) {
+        notes << QStringLiteral("Changed at %1: %2")
+                     .arg(AtTime(*m_changedAt), QString::fromStdString(ChangeCounts(m_changes)));
+    }
+    return notes;
+}
+
+void FormMain::MarkChangedRows() {
+    std::vector<std::int16_t> rows;
+    std::vector<QString> words;
+    if (UserCount() > 0)
+        for (const UserChange& user : m_changes.users) {
+            if (user.user != m_grid.CurrentUser)
+                continue;
+            if (user.kind == UserChange::Kind::Added)
+                for (std::int16_t entry = 1; entry <= user.paths && entry < UserGrid::kRows;
+                     ++entry) {
+                    rows.push_back(entry);
+                    words.push_back(QStringLiteral("user added"));
+                }
+            for (const PathChange& path : user.changes)
+                if (path.entry > 0 && path.entry < UserGrid::kRows) {
+                    rows.push_back(path.entry);
+                    words.push_back(QString::fromStdString(PathChangeText(path)));
+                }
+        }
+    UnmarkRows(m_grid, RowMarkKind::Change);
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        MarkRows(m_grid, RowMarkKind::Change, words[k], {rows[k]});
+    if (rows == m_changedRows)
+        return;
+    for (const std::int16_t row : m_changedRows)
+        update(MarkOfRow(m_grid, row));
+    m_changedRows = std::move(rows);
+    for (const std::int16_t row : m_changedRows)
+        update(MarkOfRow(m_grid, row));
+}
+
+void FormMain::ShowChanges() {
+    if (!m_changeList) {
+        m_changeList = new ChangeListWindow(this);
+        m_changeList->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    UpdateChangeList();
+    m_changeList->show();
+    m_changeList->raise();
+    m_changeList->activateWindow();
+}
+
+void FormMain::UpdateChangeList() {
+    if (!m_changeList)
+        return;
+    const QString summary =
+        !m_changedAt
+            ? QStringLiteral("Nothing has changed in the report since Permora started.")
+            : QStringLiteral("Changed at %1: %2.")
+                  .arg(AtTime(*m_changedAt), QString::fromStdString(ChangeCounts(m_changes)));
+    m_changeList->SetChanges(ChangeRowsOf(m_changes), summary);
 }
 
 void FormMain::ShowPathView() {
@@ -499,7 +704,7 @@ void FormMain::ShowFramedEntry(std::int16_t user, std::int16_t entry, const QStr
     UnmarkMatch();
     m_find.match = FindMatch{user, {entry}, 1, 1};
     m_grid.FindNote = note;
-    MarkRows(m_grid, ClosestEntryWords(), {entry});
+    MarkRows(m_grid, RowMarkKind::Frame, ClosestEntryWords(), {entry});
     UpdateMarkedRows();
     m_grid.CurrentUser = user;
     ShowCurrentUser(Display::Later);

@@ -2,22 +2,32 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "change_list.h"
+#include "compare_reports.h"
 #include "failure_box.h"
+#include "file_stamp.h"
 #include "find_session.h"
 #include "grid_paint.h"
 #include "key_table.h"
 #include "load_failure.h"
 #include "navigation.h"
+#include "quiet_file.h"
+#include "reload.h"
 #include "user_grid.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class PathView;
 class QAction;
+class QTimer;
+class ReportWatch;
 
 // The program's only window: the user grid, and the one place that turns what the user does
 // (a click on the name, a key, typed letters, F5, a search) into the user to show. Every
@@ -42,6 +52,11 @@ public:
     // The labels, by the names the rest of the program and the tests know them by, and the
     // user on show.
     const UserGrid& Grid() const { return m_grid; }
+    // Whether a load waits for the report to stand still; the rows the last reload changed of
+    // the user on show; the list of changes, once opened.
+    bool Waiting() const { return m_waiting.has_value(); }
+    const std::vector<std::int16_t>& ChangedRows() const { return m_changedRows; }
+    ChangeListWindow* ChangeList() const { return m_changeList; }
 
     // Shown the first time, the window first asks to stay out of the task bar and adds to its
     // system menu: just before it is shown, once its labels exist.
@@ -68,6 +83,8 @@ private slots:
     // F5: reads the report again. A read that gives no users leaves the list and the view as
     // they were, and says so.
     void Reload();
+    // Ctrl+D: the list of what the last reload changed.
+    void ShowChanges();
     void ShowAbout();
 
 protected:
@@ -79,8 +96,24 @@ private:
     // The first display, at start, tells every failure; later ones do not box a cut user.
     enum class Display { First, Later };
 
-    // Loads the report and shows the current user; any failure of the load is reported once.
-    void LoadAndShow();
+    // Who asked for a load: the start, F5, or the report's watch. Only a load the user asked for
+    // (or the start) tells its failure in a box; the window itself tells it in any case.
+    enum class LoadBy { Start, Key, Watch };
+    // Reads the report once it has stood still (quiet_file.h), waiting with a timer meanwhile,
+    // and shows what it read.
+    void BeginLoad(LoadBy by);
+    void LookAgain();
+    void ShowReload(LoadBy by, ReloadResult reloaded);
+    // The report's watch saw a change: a report other than the one read is loaded.
+    void ReportTouched();
+    // Tells the report's state beside the name and in its description: waiting, an older read,
+    // a lost user, what changed.
+    void ShowReportNotes();
+    // The notes for the name's tooltip and description, or, `painted`, as shown beside it.
+    QStringList ReportNotes(bool painted) const;
+    // Marks the rows of the user on show that the last reload changed.
+    void MarkChangedRows();
+    void UpdateChangeList();
     // Makes one action a command, with the keys the key table gives it, on the window.
     QAction* AddCommand(Command command, const QString& text, void (FormMain::*slot)());
     // Shows `user` as the current one, if there is a user to show, ending any search's marks.
@@ -119,4 +152,18 @@ private:
     FindSession m_find;                      // the last search and the match on show
     std::optional<LoadFailure> m_startupCut; // the first display's cut user, not told yet
     PathView* m_pathView = nullptr;          // made at the first Ctrl+L
+    std::filesystem::path m_report;
+    ReportWatch* m_watch = nullptr;
+    QTimer* m_quietTimer = nullptr;
+    QuietWatch m_quiet;
+    std::optional<LoadBy> m_waiting;         // a load waiting for the report to stand still
+    std::optional<FileStamp> m_readStamp;    // the report as last read, well or not
+    bool m_stale = false;                    // a reload failed: the view is of m_readAt
+    QString m_lost;                          // "bob is no longer in the report", until a step
+    std::optional<QDateTime> m_changedAt;    // when a reload last changed anything
+    ReportChanges m_changes;                 // what it changed
+    QString m_noUsers;                       // why a report read lists no one
+    QStringList m_paintedNotes;              // the notes as shown beside the name
+    std::vector<std::int16_t> m_changedRows; // the rows marked changed
+    QPointer<ChangeListWindow> m_changeList;
 };

@@ -16,6 +16,7 @@ constexpr KeyPress kEndFind[] = {{Qt::Key_Escape}};
 constexpr KeyPress kCopy[] = {{Qt::Key_C, Qt::ControlModifier}};
 constexpr KeyPress kPathView[] = {{Qt::Key_L, Qt::ControlModifier}};
 constexpr KeyPress kReload[] = {{Qt::Key_F5}};
+constexpr KeyPress kChanges[] = {{Qt::Key_D, Qt::ControlModifier}};
 constexpr KeyPress kAbout[] = {{Qt::Key_F1}};
 
 constexpr KeyRow kRows[] = {
@@ -47,9 +48,15 @@ constexpr KeyRow kRows[] = {
      "there shows the user here",
      kPathView},
     {"F5",
-     "the report read again, keeping the user on show if it still lists that name (of two users "
-     "named alike, the same one)",
+     "the report read again once it has stood still for half a second, keeping the user on show "
+     "if it still lists that name (of two users named alike, the same one); Permora also does "
+     "this by itself whenever the report is written again",
      kReload},
+    {"Ctrl+D",
+     "a list of every change the last reload found that changed anything: user, path, what it "
+     "was and what it is, sorted by the column clicked; Ctrl+C there copies the rows selected "
+     "(or all) as text with tabs and as an HTML table",
+     kChanges},
     {"F1",
      "About Permora: its version, its keys, its licence and the Qt it uses with Qt's licence, "
      "and where their texts are (on Windows also in the window's system menu)",
@@ -88,6 +95,8 @@ std::span<const KeyPress> KeysOf(Command command) {
         return kPathView;
     case Command::Reload:
         return kReload;
+    case Command::Changes:
+        return kChanges;
     case Command::About:
         return kAbout;
     }

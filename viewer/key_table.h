@@ -40,12 +40,13 @@ enum class Command {
     Copy,
     PathView,
     Reload,
+    Changes,
     About,
 };
 inline constexpr Command kCommands[] = {
-    Command::Next, Command::Previous, Command::First,        Command::Last,
-    Command::Find, Command::FindNext, Command::FindPrevious, Command::EndFind,
-    Command::Copy, Command::PathView, Command::Reload,       Command::About,
+    Command::Next,     Command::Previous,     Command::First,   Command::Last, Command::Find,
+    Command::FindNext, Command::FindPrevious, Command::EndFind, Command::Copy, Command::PathView,
+    Command::Reload,   Command::Changes,      Command::About,
 };
 
 // The presses of `command`, taken from the table's rows: the window's actions are given their

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class QLabel;
 
@@ -29,11 +30,23 @@ struct UserGrid {
     // else empty: the window shows it beside the name.
     QString CutNote;
 
+    // What the window tells of the report itself, beside the name after the cut note and in
+    // the name's tooltip and description: that it waits for the report to be written, that it
+    // shows an older read, what the last reload changed. Each a sentence without its stop.
+    QStringList ReportNotes;
+
     // Which match of a search the user on show is, while the window marks its matching rows,
     // else empty: the name's tooltip and description tell it.
     QString FindNote;
 
-    // The marks on rows 1 to 28, each by the words that tell a screen reader why the row bears
-    // it (row_marks.h); the rows' cells carry them as their description.
-    std::array<QStringList, kRows> RowMarks{};
+    // A mark on a row: who made it, and the words that tell a screen reader why the row bears
+    // it. A search frames its matching rows, and so does the path view its entry (one frame,
+    // one at a time); a reload marks the rows it changed.
+    struct RowMark {
+        enum class Kind { Frame, Change };
+        Kind kind;
+        QString words;
+    };
+    // The marks on rows 1 to 28 (row_marks.h); the rows' cells carry them as their description.
+    std::array<std::vector<RowMark>, kRows> RowMarks{};
 };

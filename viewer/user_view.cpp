@@ -133,14 +133,17 @@ void ShowPosition(UserGrid& grid, int entries) {
     grid.CutNote =
         entries > rows ? QStringLiteral("%1 of %2 paths shown").arg(rows).arg(entries) : QString();
     QLabel* name = grid.LabelUser;
+    const QString notes =
+        grid.ReportNotes.isEmpty() ? QString() : grid.ReportNotes.join(QStringLiteral(". ")) + '.';
     const QString position =
         UserCount() == 0
-            ? QString()
-            : QStringLiteral("User %1 of %2. %3%4Click or press Space for the next user, Backspace "
-                             "for the one before, or type the first letters of a name.")
+            ? notes
+            : QStringLiteral("User %1 of %2. %3%4%5Click or press Space for the next user, "
+                             "Backspace for the one before, or type the first letters of a name.")
                   .arg(QString::number(grid.CurrentUser), QString::number(UserCount()),
                        grid.FindNote.isEmpty() ? QString() : grid.FindNote + QLatin1Char(' '),
-                       grid.CutNote.isEmpty() ? QString() : grid.CutNote + QStringLiteral(". "));
+                       grid.CutNote.isEmpty() ? QString() : grid.CutNote + QStringLiteral(". "),
+                       notes.isEmpty() ? QString() : notes + QLatin1Char(' '));
     SetReaderDescription(name, position);
     if (position.isEmpty())
         return;

@@ -15,12 +15,6 @@ Q_DECLARE_METATYPE(Setup)
 
 namespace {
 
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 QByteArray Items(int count) {
     QByteArray report = "USERS AND THEIR ASSIGNED PATHS\r\n";
     for (int i = 1; i < count; ++i)
@@ -50,7 +44,7 @@ void FaultTableTest::faults_data() {
     const int open = int(LoadFailure::Kind::OpenFailed);
     const int range = int(LoadFailure::Kind::IndexOutOfRange);
     auto file = [](QByteArray bytes) {
-        return Setup([bytes](const Prefix& p) { Write(p.reportPath(), bytes); });
+        return Setup([bytes](const Prefix& p) { p.write(bytes); });
     };
 
     QTest::newRow("no file") << Setup([](const Prefix&) {}) << open << "there is no file" << 0

@@ -100,7 +100,7 @@ void FormMainBoxesTest::cutUserIsToldInABoxAtTheFirstDisplayAlone() {
     QCOMPARE(opened.user(), QStringLiteral("many"));
     QCOMPARE(opened.failures.size(), 1u);
     QCOMPARE(opened.cell("LabelPath", 28), QStringLiteral("/dir28"));
-    QVERIFY2(name->toolTip().contains("User 1 of 2. 28 of 30 paths shown. Click"),
+    QVERIFY2(name->toolTip().contains("User 1 of 2. 28 of 30 paths shown. "),
              qPrintable(name->toolTip()));
     QCOMPARE(name->accessibleDescription(), name->toolTip());
     QVERIFY(CutNoteShown(opened));

@@ -18,6 +18,16 @@
 using Break = std::function<void(const Prefix&)>;
 Q_DECLARE_METATYPE(Break)
 
+namespace {
+
+QByteArray ExampleReport() {
+    QFile file(kData + "/example.txt");
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+} // namespace
+
 class FormMainReloadTest : public QObject {
     Q_OBJECT
 
@@ -37,11 +47,7 @@ void FormMainReloadTest::reloadKeepsTheUserByName() {
     const Opened opened;
     opened.click();
     QCOMPARE(opened.user(), QStringLiteral("bob"));
-    auto rewrite = [&](const QByteArray& report) {
-        QFile file(prefix.reportPath());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(report);
-    };
+    auto rewrite = [&](const QByteArray& report) { prefix.write(report); };
     rewrite("USERS AND THEIR ASSIGNED PATHS\r\nzed\r\ncarol\r\nbob\r\n[3] C:\\new: L\r\n");
     opened.press(Qt::Key_F5);
     QCOMPARE(opened.user(), QStringLiteral("bob"));
@@ -54,21 +60,26 @@ void FormMainReloadTest::reloadKeepsTheUserByName() {
     QCOMPARE(int(opened.window->Grid().CurrentUser), 1);
     QVERIFY(opened.rowsEmpty(1, UserGrid::kRows - 1));
     QVERIFY(opened.failures.empty());
+    // The user lost is told once, beside the name and in its description, until a step.
+    QLabel* name = opened.window->Grid().LabelUser;
+    QVERIFY2(name->accessibleDescription().contains("bob is no longer in the report."),
+             qPrintable(name->accessibleDescription()));
+    QVERIFY(name->toolTip().contains("bob is no longer in the report."));
+    opened.press(Qt::Key_Space);
+    QCOMPARE(opened.user(), QStringLiteral("carol"));
+    QVERIFY(!name->accessibleDescription().contains("no longer"));
 }
 
-// A reload that gives no users says so once and why, and that the window still shows the report
-// as it was last read, and when: the name, the rows, the name's tooltip and description stay as
-// they were, and the keys step through the list as it was.
+// A reload that reads no report says so once and why, and that the window still shows the report
+// as it was last read, and when: the name and the rows stay as they were, the name's tooltip and
+// description say how old they are until a good reload, and the keys step through the list as
+// it was.
 void FormMainReloadTest::reloadFailureKeepsTheView_data() {
     QTest::addColumn<Break>("breakReport");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("says");
     auto write = [](QByteArray bytes) {
-        return Break([bytes](const Prefix& p) {
-            QFile file(p.reportPath());
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(bytes);
-        });
+        return Break([bytes](const Prefix& p) { p.write(bytes); });
     };
     const int open = int(LoadFailure::Kind::OpenFailed);
     const int range = int(LoadFailure::Kind::IndexOutOfRange);
@@ -78,8 +89,6 @@ void FormMainReloadTest::reloadFailureKeepsTheView_data() {
     QTest::newRow("empty") << write({}) << range << "The report is empty";
     QTest::newRow("cut inside the header")
         << write("USERS AND THEIR") << range << "does not begin with its header";
-    QTest::newRow("header alone") << write("USERS AND THEIR ASSIGNED PATHS\r\n") << range
-                                  << "but names no user";
     QTest::newRow("a folder in its place") << Break([](const Prefix& p) {
         QVERIFY(QFile::remove(p.reportPath()));
         QVERIFY(QDir().mkpath(p.reportPath()));
@@ -126,22 +135,31 @@ void FormMainReloadTest::reloadFailureKeepsTheView() {
         day = day.addDays(-1);
     QCOMPARE(match.captured(2), QLocale().toString(day, QLocale::ShortFormat));
     QVERIFY(QDateTime(day, readAt).secsTo(pressed) < 60);
-    QCOMPARE(grid(), before);
+    QStringList after = grid();
+    const QString stale = QStringLiteral("The report as read at %1: it could not be read again.")
+                              .arg(QLocale().toString(readAt, QStringLiteral("HH:mm")));
+    QVERIFY2(after[1].contains(stale), qPrintable(after[1]));
+    QVERIFY2(after[2].contains(stale), qPrintable(after[2]));
+    after[1].remove(stale + ' ');
+    after[2].remove(stale + ' ');
+    QCOMPARE(after, before);
     QCOMPARE(UserCount(), 5);
 
     opened.press(Qt::Key_Space);
     QCOMPARE(opened.user(), QStringLiteral("admin"));
     QVERIFY(name->toolTip().startsWith("User 4 of 5."));
+    QVERIFY(name->toolTip().contains(stale));
     QCOMPARE(opened.failures.size(), std::size_t{1});
 
     // Once the report is whole again, F5 reads it.
     QDir(prefix.reportPath()).removeRecursively();
     QFile::remove(prefix.reportPath());
-    QVERIFY(QFile::copy(kData + "/example.txt", prefix.reportPath()));
+    prefix.write(ExampleReport());
     opened.press(Qt::Key_F5);
     QCOMPARE(opened.failures.size(), std::size_t{1});
     QCOMPARE(UserCount(), 2);
     QCOMPARE(opened.user(), QStringLiteral("alice"));
+    QVERIFY(!name->accessibleDescription().contains("could not be read again"));
 }
 
 // With no user read at start there is nothing to keep: F5 reads the report as at start, and
@@ -152,13 +170,16 @@ void FormMainReloadTest::reloadAfterAFailedStartLoadsAfresh() {
     QCOMPARE(opened.failures.size(), std::size_t{1});
     opened.press(Qt::Key_F5);
     QCOMPARE(opened.failures.size(), std::size_t{2});
-    QVERIFY(!QString::fromStdString(opened.failures[1].description).contains("still shows"));
+    const QString second = QString::fromStdString(opened.failures[1].description);
+    QVERIFY(!second.contains("still shows"));
+    QVERIFY2(second.endsWith("\n\nNo report was on show, so there is none the window could keep."),
+             qPrintable(second));
     QCOMPARE(opened.user(), QString());
     QVERIFY(opened.rowsEmpty(0, UserGrid::kRows - 1));
     opened.press(Qt::Key_Space); // no user: nothing happens
     QCOMPARE(opened.user(), QString());
     QCOMPARE(opened.failures.size(), std::size_t{2});
-    QVERIFY(QFile::copy(kData + "/example.txt", prefix.reportPath()));
+    prefix.write(ExampleReport());
     opened.press(Qt::Key_F5);
     QCOMPARE(opened.failures.size(), std::size_t{2});
     QCOMPARE(opened.user(), QStringLiteral("alice"));
@@ -175,11 +196,8 @@ void FormMainReloadTest::reloadKeepsTheSameOfUsersNamedAlike() {
     opened.press(Qt::Key_F5);
     QCOMPARE(int(opened.window->Grid().CurrentUser), 2);
     QCOMPARE(opened.cell("LabelPath", 1), QStringLiteral("C:\\second"));
-    QFile file(prefix.reportPath());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("USERS AND THEIR ASSIGNED PATHS\r\nzed\r\nftp\r\n[1] C:\\first: R\r\nftp\r\n"
-               "[2] C:\\second: W\r\n");
-    file.close();
+    prefix.write("USERS AND THEIR ASSIGNED PATHS\r\nzed\r\nftp\r\n[1] C:\\first: R\r\nftp\r\n"
+                 "[2] C:\\second: W\r\n");
     opened.press(Qt::Key_F5);
     QCOMPARE(opened.user(), QStringLiteral("ftp"));
     QCOMPARE(int(opened.window->Grid().CurrentUser), 3);

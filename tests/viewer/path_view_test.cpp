@@ -336,10 +336,7 @@ void PathViewTest::readingTheReportAgainBuildsTheTableAgain() {
     const View view(opened);
     view.type("C:\\ftp\\pub");
     QCOMPARE(view.rows().size(), 3);
-    QFile file(prefix.reportPath());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("USERS AND THEIR ASSIGNED PATHS\r\nzoe\r\n  [4] C:\\ftp\\pub\\: Read\r\n");
-    file.close();
+    prefix.write("USERS AND THEIR ASSIGNED PATHS\r\nzoe\r\n  [4] C:\\ftp\\pub\\: Read\r\n");
     PressOnMain(opened, Qt::Key_F5);
     QCOMPARE(view.rows(kLevel), (QStringList{"zoe 4"}));
 }

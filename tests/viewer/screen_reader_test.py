@@ -4,6 +4,7 @@
 starts the program: on the example report (alice has two paths, bob one) with no argument, or
 with "thirty" on a report whose first user has 30 paths."""
 
+import os
 import subprocess
 import sys
 import time
@@ -234,4 +235,22 @@ def check_path_view():
 
 
 check_path_view()
+
+# The report written again with one more right on alice's /pub: the window reads it by itself,
+# and a reader hears the change summed up on the name and told on each cell of the row marked.
+report = os.environ["PERMORA_REPORT"]
+with open(report, "rb") as f:
+    text = f.read()
+with open(report, "wb") as f:
+    f.write(text.replace(b"/pub: Read List", b"/pub: Read Write List"))
+deadline = time.monotonic() + 30
+while time.monotonic() < deadline and "Changed at" not in name.description:
+    time.sleep(0.1)
+check("rights of 1 user changed" in name.description,
+      "the name's description does not sum up the change: %r" % name.description)
+row = [c for c in walked(window) if c.name == "Path: /pub"]
+check(len(row) == 1 and row[0].description ==
+      "changed from level 2: Read Files, List to level 2: Read Files, Write Files, List",
+      "the changed row does not tell its change: %r" % [c.description for c in row])
+
 sys.exit(1 if failures else 0)

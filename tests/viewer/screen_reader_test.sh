@@ -31,13 +31,16 @@ read_with() {
     local folder="$run/prefix/dosdevices/c:/Online/War-ftpd"
     mkdir -p "$folder"
     cp "$report" "$folder/UserPathsReport.txt"
+    # Written by the server a while ago: it has stood still long since, and is read at once.
+    touch -d '1 hour ago' "$folder/UserPathsReport.txt"
     # Qt offers its accessibility only while a screen reader asks for it, or when told to always.
     WINEPREFIX="$run/prefix" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
         "$program" >"$run/program.log" 2>&1 &
     local pid=$!
     at_exit "kill $pid 2>/dev/null"
     # Debian's python3, which has the AT-SPI bindings, whatever python3 comes first on the path.
-    /usr/bin/python3 "$(dirname "$0")/screen_reader_test.py" "$@" ||
+    PERMORA_REPORT="$folder/UserPathsReport.txt" \
+        /usr/bin/python3 "$(dirname "$0")/screen_reader_test.py" "$@" ||
         fail "see above; the program said: $(cat "$run/program.log")"
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true

@@ -8,6 +8,7 @@
 #include "form_main.h"
 #include "grid_columns.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -35,12 +36,21 @@ public:
         QDir(folder).removeRecursively();
 #endif
         QDir().mkpath(folder);
-        if (withReport) {
-            QFile file(folder + "/UserPathsReport.txt");
-            file.open(QIODevice::WriteOnly);
-            file.write(report);
-        }
         qputenv("WINEPREFIX", m_dir.path().toLocal8Bit());
+        if (withReport)
+            write(report);
+    }
+    // Writes the report as the server would have, a while ago: it has stood still long since,
+    // so the window reads it at once.
+    void write(const QByteArray& report, bool aged = true) const {
+        QFile file(reportPath());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            qFatal("cannot write the test's report");
+        file.write(report);
+        file.flush(); // before the time is set, which a later write would set again
+        if (aged)
+            file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                             QFileDevice::FileModificationTime);
     }
     static Prefix Fixture(const QString& name) {
         QFile file(kData + "/" + name);
