@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Who reaches a folder: the table the path view shows, built from the user list.
 
+#include "listed_users.h"
 #include "path_table.h"
 #include "user_list.h"
 
@@ -11,20 +12,6 @@
 #include <vector>
 
 namespace {
-
-struct ListedUser {
-    const char* name;
-    std::vector<std::string> items;
-};
-
-void ListUsers(std::initializer_list<ListedUser> users) {
-    ResetUsers();
-    for (const ListedUser& user : users) {
-        const std::int16_t number = AddUser(user.name);
-        for (const std::string& item : user.items)
-            ASSERT_TRUE(AddPathEntry(number, item).has_value()) << item;
-    }
-}
 
 constexpr const char* kSubdirs = " + Applies for subdirs";
 

@@ -3,14 +3,13 @@
 #include "change_list.h"
 
 #include "code_page_text.h"
+#include "copy_writers.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMimeData>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -25,8 +24,7 @@ constexpr int kColumns = 4;
 // Tabs and line ends inside a text would break a copy's rows and columns apart.
 QString OnOneCell(QString text) {
     for (QChar& c : text)
-        if (c == u'\t' || c == u'\r' || c == u'\n')
-            c = u' ';
+        c = QChar(copy_out::OnOneCell(c.unicode()));
     return text;
 }
 
@@ -71,8 +69,8 @@ QVariant ChangeListModel::headerData(int section, Qt::Orientation orientation, i
     return QString::fromLatin1(kTitles[section]);
 }
 
-ChangeListCopy CopyChangeRows(const QAbstractItemModel& model, const QList<int>& rows) {
-    ChangeListCopy copy;
+ClipboardCopy CopyChangeRows(const QAbstractItemModel& model, const QList<int>& rows) {
+    ClipboardCopy copy;
     copy.html = QStringLiteral("<table><tr>");
     for (int c = 0; c < kColumns; ++c) {
         const QString title = QString::fromLatin1(kTitles[c]);
@@ -144,16 +142,5 @@ bool ChangeListWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ChangeListWindow::CopyRows() {
-    QList<int> rows;
-    for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
-        rows.append(index.row());
-    if (rows.isEmpty())
-        for (int row = 0; row < m_sorted->rowCount(); ++row)
-            rows.append(row);
-    std::ranges::sort(rows); // as the table shows them
-    const ChangeListCopy copy = CopyChangeRows(*m_sorted, rows);
-    auto* mime = new QMimeData;
-    mime->setText(copy.text);
-    mime->setHtml(copy.html);
-    QGuiApplication::clipboard()->setMimeData(mime);
+    PutOnClipboard(CopyChangeRows(*m_sorted, RowsToCopy(*m_table)));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "change_rows.h"
+#include "clipboard_copy.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>
@@ -32,10 +33,7 @@ private:
 
 // The rows of `model` given, in that order, as the clipboard takes them: text with tabs
 // between the columns, and an HTML table, each headed by the column titles.
-struct ChangeListCopy {
-    QString text, html;
-};
-ChangeListCopy CopyChangeRows(const QAbstractItemModel& model, const QList<int>& rows);
+ClipboardCopy CopyChangeRows(const QAbstractItemModel& model, const QList<int>& rows);
 
 // The window of every change since Permora started, sortable by any column; Ctrl+C copies the
 // rows selected, or all of them when none is.

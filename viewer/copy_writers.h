@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "clipboard_copy.h"
 #include "code_page.h"
+#include "load_failure.h"
 
 #include <QString>
+#include <expected>
 #include <string_view>
 
 // The writing of a copy for the clipboard, shared by the copies of a user (Ctrl+C in the
@@ -79,5 +82,29 @@ struct Append {
     }
     void EscapedTyped(const QString& text) { out.append(text.toHtmlEscaped()); }
 };
+
+// A copy written by `writeText` and `writeHtml`, each called with a Count first and then with
+// an Append into room made for exactly that count; or, past kMostCopiedBytes, the refusal
+// (TooBigToCopy with `tooBig` and `it`), with nothing built.
+template <typename WriteText, typename WriteHtml>
+std::expected<ClipboardCopy, LoadFailure> CountThenCopy(const WriteText& writeText,
+                                                        const WriteHtml& writeHtml,
+                                                        const QString& tooBig, const QString& it) {
+    Count text;
+    Count html;
+    writeText(text);
+    writeHtml(html);
+    const qsizetype bytes = (text.size + html.size) * static_cast<qsizetype>(sizeof(QChar));
+    if (bytes > kMostCopiedBytes)
+        return std::unexpected(TooBigToCopy(tooBig, it, bytes));
+    ClipboardCopy copied;
+    copied.text.reserve(text.size);
+    copied.html.reserve(html.size);
+    Append textOut{copied.text};
+    Append htmlOut{copied.html};
+    writeText(textOut);
+    writeHtml(htmlOut);
+    return copied;
+}
 
 } // namespace copy_out

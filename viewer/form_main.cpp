@@ -27,11 +27,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -460,11 +458,7 @@ void FormMain::CopyUserOnShow() {
         ReportFailure(copied.error()); // the clipboard keeps what it holds
         return;
     }
-    // The data shares the copy's strings, so the clipboard holds them and no more.
-    auto* mime = new QMimeData;
-    mime->setText(copied->text);
-    mime->setHtml(copied->html);
-    QGuiApplication::clipboard()->setMimeData(mime); // which owns it from here
+    PutOnClipboard(*copied);
 }
 
 void FormMain::ShowCurrentUser(Display display) {

@@ -82,35 +82,11 @@ void WriteHtml(const QString& asked, std::span<const PathRow> rows, Out& out) {
     out.Ascii("</table>\n");
 }
 
-LoadFailure TooBig(qsizetype bytes) {
-    constexpr qsizetype kMiB = qsizetype{1} << 20;
-    const QLocale locale;
-    return {LoadFailure::Kind::IndexOutOfRange,
-            QStringLiteral("These rows are too many to copy: as text and as HTML they would take "
-                           "%1 MiB, and Ctrl+C copies at most %2 MiB. Nothing was copied; the "
-                           "clipboard holds what it held before.")
-                .arg(locale.toString((bytes + kMiB - 1) / kMiB),
-                     locale.toString(kMostCopiedBytes / kMiB))
-                .toStdString()};
-}
-
 } // namespace
 
 std::expected<CopiedRows, LoadFailure> CopyPathRows(const QString& asked,
                                                     std::span<const PathRow> rows) {
-    Count text;
-    Count html;
-    WriteText(asked, rows, text);
-    WriteHtml(asked, rows, html);
-    const qsizetype bytes = (text.size + html.size) * static_cast<qsizetype>(sizeof(QChar));
-    if (bytes > kMostCopiedBytes)
-        return std::unexpected(TooBig(bytes));
-    CopiedRows copied;
-    copied.text.reserve(text.size);
-    copied.html.reserve(html.size);
-    Append textOut{copied.text};
-    Append htmlOut{copied.html};
-    WriteText(asked, rows, textOut);
-    WriteHtml(asked, rows, htmlOut);
-    return copied;
+    return CountThenCopy([&](auto& out) { WriteText(asked, rows, out); },
+                         [&](auto& out) { WriteHtml(asked, rows, out); },
+                         QStringLiteral("These rows are too many to copy"), QStringLiteral("they"));
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "clipboard_copy.h"
 #include "load_failure.h"
 #include "path_table.h"
 
@@ -12,10 +13,7 @@
 // The path view's rows as Ctrl+C puts them on the clipboard: a line with the path asked about,
 // then a header line with the view's column titles and a line for each row; as plain text with
 // tabs between the columns, and as the same table in HTML.
-struct CopiedRows {
-    QString text;
-    QString html;
-};
+using CopiedRows = ClipboardCopy;
 
 // The copy of `rows` (in the order given) for the path box's text `asked`; or, when it would
 // take more than Ctrl+C copies at most (kMostCopiedBytes), the message that says so.

@@ -10,7 +10,6 @@
 #include "user_list.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -19,7 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
@@ -226,14 +224,7 @@ void PathView::ShowCurrentRow() {
 }
 
 void PathView::CopyRows() {
-    // The rows in the order the view shows them: the selected ones, or all.
-    std::vector<int> shown;
-    for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
-        shown.push_back(index.row());
-    if (shown.empty())
-        for (int row = 0; row < m_sorted->rowCount(); ++row)
-            shown.push_back(row);
-    std::ranges::sort(shown);
+    const QList<int> shown = RowsToCopy(*m_table);
     std::vector<PathRow> rows;
     rows.reserve(shown.size());
     for (const int row : shown)
@@ -244,10 +235,7 @@ void PathView::CopyRows() {
         m_reportFailure(this, copied.error());
         return;
     }
-    auto* mime = new QMimeData;
-    mime->setText(copied->text);
-    mime->setHtml(copied->html);
-    QGuiApplication::clipboard()->setMimeData(mime);
+    PutOnClipboard(*copied);
 }
 
 void PathView::GoToPathBox() {

@@ -67,36 +67,10 @@ template <typename Out> void WriteHtml(const UserRecord& user, Out& out) {
     out.Ascii("</table>\n");
 }
 
-// A refusal is a bound like the report's own on its items, and is told as that one is.
-LoadFailure TooBig(qsizetype bytes) {
-    constexpr qsizetype kMiB = qsizetype{1} << 20;
-    const QLocale locale;
-    return {LoadFailure::Kind::IndexOutOfRange,
-            QStringLiteral("The user on show is too big to copy: as text and as HTML it would "
-                           "take %1 MiB, and Ctrl+C copies at most %2 MiB. Nothing was copied; "
-                           "the clipboard holds what it held before.")
-                .arg(locale.toString((bytes + kMiB - 1) / kMiB),
-                     locale.toString(kMostCopiedBytes / kMiB))
-                .toStdString()};
-}
-
 } // namespace
 
 std::expected<CopiedUser, LoadFailure> CopyUser(const UserRecord& user) {
-    Count text;
-    Count html;
-    WriteText(user, text);
-    WriteHtml(user, html);
-    const qsizetype bytes = (text.size + html.size) * static_cast<qsizetype>(sizeof(QChar));
-    if (bytes > kMostCopiedBytes)
-        return std::unexpected(TooBig(bytes));
-
-    CopiedUser copied;
-    copied.text.reserve(text.size);
-    copied.html.reserve(html.size);
-    Append textOut{copied.text};
-    Append htmlOut{copied.html};
-    WriteText(user, textOut);
-    WriteHtml(user, htmlOut);
-    return copied;
+    return CountThenCopy(
+        [&](auto& out) { WriteText(user, out); }, [&](auto& out) { WriteHtml(user, out); },
+        QStringLiteral("The user on show is too big to copy"), QStringLiteral("it"));
 }

@@ -3,6 +3,7 @@
 // Which user Ctrl+F and F3 lead to, and which of its entries match, decided from the user list
 // and the typed text alone: no widget.
 
+#include "../listed_users.h"
 #include "find_user.h"
 #include "user_list.h"
 
@@ -14,21 +15,7 @@
 
 namespace {
 
-struct ListedUser {
-    const char* name;
-    std::vector<std::string> items;
-};
-
 // Users as a report lists them; "\xC9" is "É" in the report's code page.
-void ListUsers(std::initializer_list<ListedUser> users) {
-    ResetUsers();
-    for (const ListedUser& user : users) {
-        const std::int16_t number = AddUser(user.name);
-        for (const std::string& item : user.items)
-            ASSERT_TRUE(AddPathEntry(number, item).has_value()) << item;
-    }
-}
-
 void ListTheServer() {
     ListUsers({
         {"alice", {"RH[1] C:\\ftp\\incoming\\: Read Write List", "[2] /pub: Read List"}},
