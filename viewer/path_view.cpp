@@ -226,7 +226,7 @@ void PathView::ShowCurrentRow() {
 void PathView::CopyRows() {
     const QList<int> shown = RowsToCopy(*m_table);
     std::vector<PathRow> rows;
-    rows.reserve(shown.size());
+    rows.reserve(static_cast<std::size_t>(shown.size()));
     for (const int row : shown)
         rows.push_back(m_model->Rows()[static_cast<std::size_t>(
             m_sorted->mapToSource(m_sorted->index(row, 0)).row())]);
