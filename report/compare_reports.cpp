@@ -96,15 +96,9 @@ void PairByKey(std::size_t beforeSize, std::size_t afterSize, KeyBefore keyBefor
 // Whether two users hold the same paths with the same levels and rights, slot for slot: one
 // pass over both, as this is asked of every user of a reload.
 bool SameSlots(const UserRecord& before, const UserRecord& after) {
-    for (std::size_t k = 1; k < before.Entries.size(); ++k) {
-        const PathEntry& b = before.Entries[k];
-        const PathEntry& a = after.Entries[k];
-        if (before.Paths[k] != after.Paths[k] || b.Level != a.Level || b.Read != a.Read ||
-            b.Write != a.Write || b.List != a.List || b.Delete != a.Delete ||
-            b.Create != a.Create || b.Remove != a.Remove || b.Execute != a.Execute ||
-            b.Recurse != a.Recurse || b.Root != a.Root || b.Home != a.Home)
+    for (std::size_t k = 1; k < before.Entries.size(); ++k)
+        if (before.Paths[k] != after.Paths[k] || before.Entries[k] != after.Entries[k])
             return false;
-    }
     return true;
 }
 
@@ -138,10 +132,6 @@ std::vector<PathChange> ComparePaths(const UserRecord& before, const UserRecord&
     return changes;
 }
 
-std::int16_t PathsOf(const UserRecord& user) {
-    return EntryCount(user);
-}
-
 } // namespace
 
 ReportChanges CompareReports(std::span<const UserRecord> before,
@@ -157,7 +147,7 @@ ReportChanges CompareReports(std::span<const UserRecord> before,
         const auto user = static_cast<std::int16_t>(a);
         if (pairedWith[a] == 0) {
             report.users.push_back(
-                {UserChange::Kind::Added, CopyCut(after[a].Name), user, PathsOf(after[a]), {}});
+                {UserChange::Kind::Added, CopyCut(after[a].Name), user, EntryCount(after[a]), {}});
             ++report.added;
             continue;
         }
@@ -165,13 +155,13 @@ ReportChanges CompareReports(std::span<const UserRecord> before,
         if (changes.empty())
             continue;
         report.users.push_back({UserChange::Kind::Changed, CopyCut(after[a].Name), user,
-                                PathsOf(after[a]), std::move(changes)});
+                                EntryCount(after[a]), std::move(changes)});
         ++report.changed;
     }
     for (std::size_t b = 1; b < before.size(); ++b)
         if (!matched[b]) {
             report.users.push_back(
-                {UserChange::Kind::Removed, CopyCut(before[b].Name), 0, PathsOf(before[b]), {}});
+                {UserChange::Kind::Removed, CopyCut(before[b].Name), 0, EntryCount(before[b]), {}});
             ++report.removed;
         }
     return report;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <algorithm>
+#include <span>
 #include <string_view>
 
 /// The access level and rights of one path assigned to a user. A new entry is all false, with
@@ -24,3 +26,9 @@ struct PathEntry {
 
 /// One flag of an entry, as the window names a column or a right to search for.
 using EntryFlag = bool PathEntry::*;
+
+/// Whether `entry` grants every one of `rights`: what a search and the path view ask of an
+/// entry.
+inline bool Grants(const PathEntry& entry, std::span<const EntryFlag> rights) {
+    return std::ranges::all_of(rights, [&](EntryFlag right) { return entry.*right; });
+}

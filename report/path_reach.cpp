@@ -98,13 +98,9 @@ void CutPath(std::string_view path, PathParts& into) {
     }
 }
 
-namespace {
-
 bool NamesFolder(const PathParts& parts) {
     return !parts.names.empty() || parts.root == PathParts::Root::Separator;
 }
-
-} // namespace
 
 PathReach ReachOf(const PathParts& entry, const PathParts& asked) {
     if (entry.root != asked.root || !NamesFolder(entry) || !NamesFolder(asked) ||

@@ -34,6 +34,10 @@ struct PathParts {
 ///   blanks anywhere else are part of the name.
 void CutPath(std::string_view path, PathParts& into);
 
+/// Whether `parts` name a folder at all: an empty path, or one of blanks, dots and `.` alone,
+/// names none (and the path view then lists every path); `\` alone is the current drive's root.
+bool NamesFolder(const PathParts& parts);
+
 /// How an entry's folder stands to the folder asked about.
 enum class PathReach {
     None,  ///< elsewhere, or deeper down

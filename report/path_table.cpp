@@ -10,10 +10,6 @@
 
 namespace {
 
-bool Grants(const PathEntry& entry, std::span<const EntryFlag> rights) {
-    return std::ranges::all_of(rights, [&](EntryFlag right) { return entry.*right; });
-}
-
 struct Reaching {
     std::int16_t entry;
     std::size_t depth;
@@ -26,7 +22,7 @@ std::vector<PathRow> BuildPathTable(std::string_view asked, std::span<const Entr
     PathParts askedParts;
     CutPath(asked, askedParts);
     const int users = UserCount();
-    if (askedParts.names.empty() && askedParts.root == PathParts::Root::Relative) {
+    if (!NamesFolder(askedParts)) {
         for (int u = 1; u <= users; ++u) {
             const UserRecord& user = Users[static_cast<std::size_t>(u)];
             for (int k = 1; k <= EntryCount(user); ++k)

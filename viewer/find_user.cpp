@@ -100,13 +100,6 @@ QString TrimmedSearch(const QString& typed) {
     return typed.mid(from, to - from);
 }
 
-bool Grants(const PathEntry& entry, const std::vector<EntryFlag>& rights) {
-    for (EntryFlag right : rights)
-        if (!(entry.*right))
-            return false;
-    return true;
-}
-
 // Whether the folded `needle` stands anywhere in `path`, folding the path as it is read.
 bool Holds(std::string_view path, const std::string& needle) {
     if (needle.empty())

@@ -508,12 +508,9 @@ void FormMain::BeginLoad(LoadBy by) {
 
 void FormMain::LookAgain() {
     const QuietLook look = LookAtReport(m_quiet, m_report, QuietClock{});
-    const bool toldWaiting = !m_grid.ReportNotes.isEmpty() &&
-                             m_grid.ReportNotes.front().startsWith(QStringLiteral("Waiting"));
     switch (look.verdict.kind) {
     case QuietVerdict::Kind::Wait:
-        if (!toldWaiting)
-            ShowReportNotes();
+        ShowReportNotes(); // "Waiting…", told once: the notes are shown only when they change
         m_quietTimer->start(std::chrono::milliseconds(look.verdict.wait));
         return;
     case QuietVerdict::Kind::GiveUp: {
@@ -532,8 +529,7 @@ void FormMain::LookAgain() {
     ReloadResult reloaded = ReloadReport(m_report, m_grid.CurrentUser, look.stamp);
     if (reloaded.failure && reloaded.failure->kind == LoadFailure::Kind::Changing) {
         // Written again during the read: the next look starts the spell afresh.
-        if (!toldWaiting)
-            ShowReportNotes();
+        ShowReportNotes();
         m_quietTimer->start(kQuietLook);
         return;
     }

@@ -42,7 +42,7 @@ const char* const kClosest =
 bool AsksEveryPath(const FindQuery& query) {
     PathParts parts;
     CutPath(query.path, parts);
-    return parts.root == PathParts::Root::Relative && parts.names.empty();
+    return !NamesFolder(parts);
 }
 
 QString Summary(const FindQuery& query, const std::vector<PathRow>& rows) {
